@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Relative names are looked up in the data folder "data/" under the working
+// directory; absolute paths are used as they are.
+std::string ofToDataPath(const std::string& name);
+
+// The elapsed-time clock: milliseconds and seconds since the last reset (the
+// run function resets it before the set-up hook).
+uint64_t ofGetElapsedTimeMillis();
+float ofGetElapsedTimef();
+void ofResetElapsedTimeCounter();
+
+// The system's millisecond tick, used to seed the random generator.
+uint64_t ofGetSystemTimeMillis();
