@@ -32,3 +32,15 @@ uint64_t ofGetSystemTimeMillis() {
                                      std::chrono::system_clock::now().time_since_epoch())
                                      .count());
 }
+
+namespace {
+uint64_t frameNumber = 0;
+}
+
+uint64_t ofGetFrameNum() {
+    return frameNumber;
+}
+
+void ofIncrementFrameNum() {
+    ++frameNumber;
+}

@@ -15,3 +15,8 @@ void ofResetElapsedTimeCounter();
 
 // The system's millisecond tick, used to seed the random generator.
 uint64_t ofGetSystemTimeMillis();
+
+// The frame counter: frames drawn so far. The main loop counts each swap;
+// kits use it to tell whether they were drawn this frame or the last.
+uint64_t ofGetFrameNum();
+void ofIncrementFrameNum();

@@ -2,9 +2,9 @@
 
 #include "ofGraphics.h"
 
+#include <GL/glew.h>
 #include <FreeImage.h>
 #include <GL/freeglut.h>
-#include <GL/glew.h>
 
 #include <cstdlib>
 

@@ -63,3 +63,23 @@ TEST_F(GlTest, CircleIsFilledAroundItsCentre) {
 }
 
 } // namespace
+
+#include "ofTexture.h"
+
+namespace {
+
+using gktest::GlTest;
+
+TEST_F(GlTest, TextureIsStretchedAndTinted) {
+    const uint8_t grey[4] = {255, 255, 255, 255}; // 2x2 white
+    ofTexture texture;
+    texture.loadData(grey, 2, 2, 1);
+    ofSetColor(255, 0, 0);
+    texture.draw(200, 100, 40, 20);
+    EXPECT_EQ(gktest::readPixel(201, 101), ofColor(255, 0, 0, 255));
+    EXPECT_EQ(gktest::readPixel(238, 118), ofColor(255, 0, 0, 255));
+    EXPECT_EQ(gktest::readPixel(241, 101).r, 0);
+    EXPECT_EQ(ofGetColor(), ofColor(255, 0, 0, 255));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "ofTexture.h"
+
+#include "ofGraphics.h"
+
+#include <GL/glew.h>
+
+namespace {
+GLenum formatFor(int channels) {
+    switch (channels) {
+    case 1:
+        return GL_LUMINANCE;
+    case 3:
+        return GL_RGB;
+    default:
+        return GL_RGBA;
+    }
+}
+} // namespace
+
+ofTexture::~ofTexture() {
+    clear();
+}
+
+void ofTexture::loadData(const uint8_t* pixels, int width, int height, int channels) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+
+    const GLenum format = formatFor(channels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (id_ == 0 || width != width_ || height != height_ || channels != channels_) {
+        if (id_ == 0) {
+            glGenTextures(1, &id_);
+        }
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                     GL_UNSIGNED_BYTE, pixels);
+        width_ = width;
+        height_ = height;
+        channels_ = channels;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+}
+
+void ofTexture::draw(float x, float y, float w, float h) const {
+    if (id_ == 0) {
+        return;
+    }
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    const GLboolean wasEnabled = glIsEnabled(GL_TEXTURE_2D);
+    GLint previousEnvMode = GL_MODULATE;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &previousEnvMode);
+
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    // Modulate so the picture is tinted by the current colour.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    ofSetColor(ofGetColor());
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(x, y, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(x + w, y, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(x + w, y + h, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(x, y + h, 0);
+    glEnd();
+
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, previousEnvMode);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    if (!wasEnabled) {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+void ofTexture::clear() {
+    if (id_ != 0) {
+        glDeleteTextures(1, &id_);
+    }
+    id_ = 0;
+    width_ = 0;
+    height_ = 0;
+    channels_ = 0;
+}
