@@ -1,0 +1,11 @@
+#include "ofAppGlutWindow.h"
+#include "ofAppRunner.h"
+#include "testApp.h"
+
+int main() {
+    ofAppGlutWindow window;
+    ofSetupOpenGL(&window, 1024, 768, OF_WINDOW);
+    // The platform owns the game from here on and never returns.
+    ofRunApp(new testApp());
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "testApp.h"
+
+#include "ofGraphics.h"
+#include "ofMesh.h"
+#include "ofPolyline.h"
+#include "ofTessellator.h"
+
+// One pass over the blobs of the latest camera frame: each is drawn as a
+// translucent silhouette, tested against the target while a throw is judged,
+// and gets the start or game-over message box while one of those is up.
+// Every point test uses the blob's raw outline, never the simplified one that
+// is drawn, so the drawing tolerance cannot change a verdict.
+void testApp::drawBlobs() {
+    for (const ofxCvBlob& blob : blobFinder.blobs) {
+        ofSetColor(56, 132, 244, 190);
+
+        ofPolyline outline(blob.pts);
+        outline.setClosed(true);
+        outline.simplify(outlineSimplify);
+        ofTessellator tessellator;
+        ofMesh silhouette;
+        tessellator.tessellateToMesh(outline, OF_POLY_WINDING_NONZERO, silhouette, false);
+        ofPushMatrix();
+        ofScale(1.6f, 1.6f, 1);
+        silhouette.draw();
+        ofPopMatrix();
+
+        if (judgeNow == 1) {
+            // With two blobs the later, smaller one has the last word.
+            const ofPolyline rawOutline(blob.pts);
+            hitResult = rawOutline.inside(targetCameraX, targetCameraY) ? HIT_SAVED : HIT_MISSED;
+        }
+        if (gameOver != 0) {
+            drawOverlay(blob, true);
+        }
+        if (startScreen != 0) {
+            drawOverlay(blob, false);
+        }
+    }
+}
+
+// The message box with its two dots over one blob; the same blob covering
+// both dots starts the game, or restarts it after a game over.
+void testApp::drawOverlay(const ofxCvBlob& blob, bool restart) {
+    judgeNow = 0;
+    hitResult = HIT_NONE;
+
+    ofSetColor(255, 255, 255, 215);
+    ofRect(312, 300, 400, 250);
+    ofCircle(dotScreenX1, dotScreenY, 25);
+    ofCircle(dotScreenX2, dotScreenY, 25);
+
+    ofSetColor(5, 77, 9, 255);
+    if (restart) {
+        titleFont.drawString("NICE TRY", 360, 375);
+        messageFont.drawString("Place hands over", 335, 440);
+        messageFont.drawString("the dots to restart", 325, 485);
+    } else {
+        titleFont.drawString("HAVE FUN", 350, 375);
+        messageFont.drawString("Place hands over", 335, 440);
+        messageFont.drawString("the dots to start", 340, 485);
+    }
+
+    const ofPolyline rawOutline(blob.pts);
+    if (rawOutline.inside(dotCameraX1, targetCameraY) &&
+        rawOutline.inside(dotCameraX2, targetCameraY)) {
+        misses = 1;
+        score = 0;
+        if (restart) {
+            gameOver = 0;
+        } else {
+            startScreen = 0;
+            phase = PHASE_READY;
+        }
+    }
+}
+
+// Shows the verdict's banner; the first draw that shows a verdict counts it
+// and plays its sound, the later ones of the same verdict only show it.
+void testApp::drawResult() {
+    ofSetColor(255, 255, 255, 255);
+    switch (hitResult) {
+    case HIT_NONE:
+        scoreSeen = score;
+        missesSeen = misses;
+        break;
+    case HIT_MISSED:
+        missedImage.draw(362, 0, 300, 100);
+        if (missesSeen == misses) {
+            missSound.play();
+            misses += 1;
+        }
+        break;
+    case HIT_SAVED:
+        savedImage.draw(362, 0, 300, 100);
+        if (scoreSeen == score) {
+            saveSound.play();
+            score += 1;
+        }
+        break;
+    default:
+        break;
+    }
+}
