@@ -1,0 +1,115 @@
+#include "GameFixture.h"
+
+#include <functional>
+
+namespace {
+
+using DrawTest = GameFixture;
+
+// Pixels of the last drawn frame in [left, right) x [top, bottom) that
+// satisfy `match`.
+int countPixels(int left, int top, int right, int bottom,
+                const std::function<bool(const ofColor&)>& match) {
+    const std::vector<unsigned char> frame = gktest::readFrame();
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const size_t i = (static_cast<size_t>(y) * gktest::kWidth + static_cast<size_t>(x)) * 4;
+            if (match(ofColor(frame[i], frame[i + 1], frame[i + 2], frame[i + 3]))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool silhouetteBlue(const ofColor& c) { return c.b > 180 && c.r < 130 && c.b > c.g + 40; }
+bool textGreen(const ofColor& c) { return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40; }
+bool pairOrange(const ofColor& c) {
+    return c.r > 200 && c.g > 120 && c.g < 200 && c.b < 130;
+}
+bool brightWhite(const ofColor& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+
+class DrawnGame : public DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        setUpGame();
+        if (!app->backgroundImage.isAllocated() || !app->titleFont.isLoaded()) {
+            GTEST_SKIP() << "the game's data folder is not assembled";
+        }
+    }
+};
+
+TEST_F(DrawnGame, SilhouetteIsDrawnTranslucentBlueScaledToTheScreen) {
+    Frame frame;
+    frame.body(100, 300, 200, 400);
+    turn(frame);
+    gktest::saveFramePng("silhouette.png");
+    // Camera (100..200, 300..400) is screen (160..320, 480..640).
+    EXPECT_GT(countPixels(170, 490, 310, 630, silhouetteBlue), 140 * 140 * 9 / 10);
+    EXPECT_EQ(countPixels(330, 490, 400, 630, silhouetteBlue), 0);
+    EXPECT_EQ(countPixels(170, 420, 310, 470, silhouetteBlue), 0);
+}
+
+TEST_F(DrawnGame, StartBoxAppearsOnlyOverABody) {
+    turn(Frame());
+    const int withoutBody = countPixels(312, 300, 712, 550, textGreen);
+    turn(bystander());
+    gktest::saveFramePng("start-screen.png");
+    const int withBody = countPixels(312, 300, 712, 550, textGreen);
+    EXPECT_GT(withBody, withoutBody + 1000);
+    // No pair is announced on the start screen.
+    EXPECT_LT(countPixels(100, 200, 1000, 460, pairOrange), 200);
+}
+
+TEST_F(DrawnGame, AnnouncedPairIsDrawnDuringPlay) {
+    startGame();
+    throwWithSeed(seedForTarget(3, 2), bystander());
+    drawOnly();
+    gktest::saveFramePng("pair.png");
+    EXPECT_GT(countPixels(100, 200, 1000, 460, pairOrange), 5000);
+}
+
+struct MarkCase {
+    int misses;
+    bool lit[3];
+};
+
+class MissMarkTest : public DrawnGame, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MissMarkTest, MarksLightUpWithTheMisses) {
+    const MarkCase c = GetParam();
+    app->misses = c.misses;
+    drawOnly();
+    const int left[3] = {820, 870, 920};
+    for (int i = 0; i < 3; ++i) {
+        const int bright = countPixels(left[i], 690, left[i] + 48, 755, brightWhite);
+        if (c.lit[i]) {
+            EXPECT_GT(bright, 100) << "mark " << i;
+        } else {
+            EXPECT_EQ(bright, 0) << "mark " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Misses, MissMarkTest,
+                         ::testing::Values(MarkCase{1, {false, false, false}},
+                                           MarkCase{2, {true, false, false}},
+                                           MarkCase{3, {true, true, false}},
+                                           MarkCase{4, {true, true, true}},
+                                           MarkCase{7, {true, true, true}}));
+
+TEST_F(DrawnGame, CrowdStartsWithTheFirstFrameOnly) {
+    EXPECT_EQ(app->crowdStarted, 0);
+    drawOnly();
+    EXPECT_EQ(app->crowdStarted, 1);
+    if (app->crowdSound.isLoaded()) {
+        EXPECT_TRUE(app->crowdSound.getIsPlaying());
+    }
+    app->crowdSound.stop();
+    drawOnly();
+    EXPECT_FALSE(app->crowdSound.getIsPlaying());
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "GameFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using KeysTest = GameFixture;
+
+const char* const kDefaultSettings = "<near_thres>230</near_thres>\r\n"
+                                     "<far_thres>70</far_thres>\r\n"
+                                     "<kinect_angle>0</kinect_angle>\r\n"
+                                     "<kinect_images>0</kinect_images>\r\n"
+                                     "<flip_H>1</flip_H>\r\n"
+                                     "<flip_V>0</flip_V>\r\n"
+                                     "<blob_size>2000</blob_size>\r\n"
+                                     "<outline_simplify>1.879999995</outline_simplify>\r\n"
+                                     "<Difficulty_Level>5</Difficulty_Level>\r\n"
+                                     "<Proportional_Difficulty>0</Proportional_Difficulty>\r\n"
+                                     "<Number_of_Quadrants>1</Number_of_Quadrants>\r\n";
+
+TEST_F(KeysTest, UpperCaseAndOtherKeysDoNothing) {
+    setUpGame();
+    for (int key : {'C', 'F', 'G', 'O', 'S', 'x', ' ', 27, 256 + 1, 256 + 100}) {
+        app->onKeyPressed(key);
+    }
+    EXPECT_FALSE(app->panelVisible);
+    EXPECT_FALSE(app->fullscreen);
+    EXPECT_TRUE(app->depthCamera.isConnected());
+    EXPECT_FALSE(std::filesystem::exists("data/settings.xml"));
+}
+
+TEST_F(KeysTest, GShowsAndHidesThePanel) {
+    setUpGame();
+    app->onKeyPressed('g');
+    EXPECT_TRUE(app->panelVisible);
+    app->onKeyPressed('g');
+    EXPECT_FALSE(app->panelVisible);
+}
+
+TEST_F(KeysTest, FTogglesFullScreen) {
+    setUpGame();
+    app->onKeyPressed('f');
+    EXPECT_TRUE(app->fullscreen);
+    app->onKeyPressed('f');
+    EXPECT_FALSE(app->fullscreen);
+}
+
+TEST_F(KeysTest, SSavesTheSettingsExactly) {
+    setUpGame();
+    app->onKeyPressed('s');
+    EXPECT_EQ(readFile("data/settings.xml"), kDefaultSettings);
+    // Saved whether or not the panel is shown, with the current values.
+    app->onKeyPressed('g');
+    app->quadrantMode.setValue(4);
+    app->onKeyPressed('s');
+    std::string expected = kDefaultSettings;
+    expected.replace(expected.find("<Number_of_Quadrants>1"), 22, "<Number_of_Quadrants>4");
+    EXPECT_EQ(readFile("data/settings.xml"), expected);
+}
+
+TEST_F(KeysTest, CClosesTheCameraLevelAndOReopensItTilted) {
+    setUpGame();
+    startGame();
+    app->tiltAngle.setValue(15);
+    app->onKeyPressed('c');
+    EXPECT_FALSE(app->depthCamera.isConnected());
+    EXPECT_EQ(app->depthCamera.getTargetCameraTiltAngle(), 0.0f);
+
+    // No frames while closed: the game stands still.
+    turn(bystander(), false);
+    EXPECT_EQ(app->phase, testApp::PHASE_READY);
+
+    app->onKeyPressed('o');
+    EXPECT_TRUE(app->depthCamera.isConnected());
+    EXPECT_EQ(app->depthCamera.getTargetCameraTiltAngle(), 15.0f);
+    turn(bystander(), false);
+    EXPECT_EQ(app->phase, testApp::PHASE_FLYING);
+}
+
+TEST_F(KeysTest, ExitLevelsAndClosesTheCamera) {
+    setUpGame();
+    app->tiltAngle.setValue(-20);
+    app->onExit();
+    EXPECT_FALSE(app->depthCamera.isConnected());
+    EXPECT_EQ(app->depthCamera.getTargetCameraTiltAngle(), 0.0f);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "GameFixture.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using ThrowCycleTest = GameFixture;
+
+TEST_F(ThrowCycleTest, NewThrowAnnouncesTheSeededPointAndCountsDown) {
+    setUpGame();
+    startGame();
+    const ExpectedTarget expected = targetForSeed(7);
+    throwWithSeed(7, bystander());
+
+    EXPECT_EQ(app->gridCol, static_cast<float>(expected.column));
+    EXPECT_EQ(app->gridRow, static_cast<float>(expected.row));
+    EXPECT_EQ(app->shownX, expected.column);
+    EXPECT_EQ(app->shownY, 8 - expected.row);
+    EXPECT_EQ(app->targetScreenX, static_cast<float>(expected.column * 49 + 122));
+    EXPECT_EQ(app->targetScreenY, static_cast<float>(expected.row * 49 + 150));
+    EXPECT_EQ(app->targetCameraX, static_cast<float>((expected.column * 49 + 122) / 1.6));
+    EXPECT_EQ(app->targetCameraY, static_cast<float>((expected.row * 49 + 150) / 1.6));
+    EXPECT_EQ(app->hitResult, testApp::HIT_NONE);
+    EXPECT_EQ(app->judgeNow, 0);
+    EXPECT_EQ(app->ballImageX, 475);
+    EXPECT_EQ(app->ballImageY, 673);
+
+    // Level 5: six seconds of camera time, one timer step per new frame,
+    // with the marker at rest, then a flight of half a second.
+    int waited = 0;
+    while (app->ballTimer.isWaiting() && waited < 400) {
+        EXPECT_EQ(app->ballTimer.currentPosition(), ofPoint(512, 710, 0));
+        turn(bystander(), false);
+        ++waited;
+    }
+    EXPECT_GE(waited, 179);
+    EXPECT_LE(waited, 181);
+    int flying = 0;
+    while (app->phase == testApp::PHASE_FLYING && flying < 100) {
+        turn(bystander(), false);
+        ++flying;
+    }
+    EXPECT_GE(flying, 13);
+    EXPECT_LE(flying, 16);
+    EXPECT_EQ(app->phase, testApp::PHASE_ARRIVED);
+    EXPECT_EQ(app->judgeNow, 1);
+    EXPECT_EQ(app->roundCount, 1);
+    EXPECT_EQ(app->ballTimer.currentPosition(),
+              ofPoint(app->targetScreenX, app->targetScreenY, 0));
+}
+
+TEST_F(ThrowCycleTest, AfterArrivalTheBallIsPlacedThenTheResultPausesTwoSeconds) {
+    setUpGame();
+    startGame();
+    judgedThrow(seedForTarget(3, 5), false);
+    const float x = app->targetScreenX;
+    const float y = app->targetScreenY;
+
+    // One transition per new frame: placing the ball comes in the next one.
+    turn(bystander());
+    EXPECT_EQ(app->phase, testApp::PHASE_PLACED);
+    EXPECT_EQ(app->judgeNow, 0);
+    EXPECT_EQ(app->ballImageX, static_cast<int>(x - 37));
+    EXPECT_EQ(app->ballImageY, static_cast<int>(y - 37));
+    EXPECT_TRUE(app->ballTimer.isBusy());
+
+    turn(bystander());
+    EXPECT_EQ(app->phase, testApp::PHASE_READY);
+    EXPECT_TRUE(app->ballTimer.isWaiting());
+    EXPECT_EQ(app->ballTimer.currentPosition(), ofPoint(x, y, 0));
+
+    int paused = 0;
+    while (app->phase == testApp::PHASE_READY && paused < 200) {
+        turn(bystander(), false);
+        ++paused;
+    }
+    EXPECT_GE(paused, 59);
+    EXPECT_LE(paused, 61);
+    EXPECT_EQ(app->phase, testApp::PHASE_FLYING) << "the next throw follows the pause directly";
+    EXPECT_EQ(app->hitResult, testApp::HIT_NONE);
+}
+
+struct QuadrantCase {
+    int mode;
+    int column;
+    int row;
+    int shownX;
+    int shownY;
+};
+
+class QuadrantTest : public GameFixture, public ::testing::WithParamInterface<QuadrantCase> {};
+
+TEST_P(QuadrantTest, ModeSetsTheAnnouncedPair) {
+    const QuadrantCase c = GetParam();
+    setUpGame();
+    app->quadrantMode.setValue(c.mode);
+    startGame();
+    // A value out of range leaves whatever pair was announced before.
+    app->shownX = 123;
+    app->shownY = -45;
+    throwWithSeed(seedForTarget(c.column, c.row), bystander());
+    EXPECT_EQ(app->shownX, c.shownX);
+    EXPECT_EQ(app->shownY, c.shownY);
+    // Every mode throws at the same grid points.
+    EXPECT_EQ(app->targetScreenX, static_cast<float>(122 + 49 * c.column));
+    EXPECT_EQ(app->targetScreenY, static_cast<float>(150 + 49 * c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, QuadrantTest,
+                         ::testing::Values(QuadrantCase{1, 0, 0, 0, 8}, QuadrantCase{2, 0, 0, -8, 8},
+                                           QuadrantCase{3, 0, 0, -8, 4}, QuadrantCase{4, 0, 0, -8, 4},
+                                           QuadrantCase{1, 16, 8, 16, 0},
+                                           QuadrantCase{2, 16, 8, 8, 0},
+                                           QuadrantCase{3, 16, 8, 8, -4},
+                                           QuadrantCase{4, 5, 2, -3, 2},
+                                           QuadrantCase{0, 5, 2, 123, -45},
+                                           QuadrantCase{5, 5, 2, 123, -45}));
+
+struct DelayCase {
+    int level;
+    bool proportional;
+    int roundCount;
+    float throwSpeed; // 0 when proportional difficulty is off
+};
+
+class ZeroDelayTest : public GameFixture, public ::testing::WithParamInterface<DelayCase> {};
+
+// A countdown of 0 or less starts the flight at once.
+TEST_P(ZeroDelayTest, FlightStartsAtOnce) {
+    const DelayCase c = GetParam();
+    setUpGame();
+    app->difficultyLevel.setValue(c.level);
+    app->proportionalDifficulty.setValue(c.proportional);
+    startGame();
+    app->roundCount = c.roundCount;
+    std::ostringstream printed;
+    std::streambuf* previous = std::cout.rdbuf(printed.rdbuf());
+    throwWithSeed(11, bystander());
+    std::cout.rdbuf(previous);
+    EXPECT_TRUE(app->ballTimer.isRunning());
+    EXPECT_FALSE(app->ballTimer.isWaiting());
+    if (c.proportional) {
+        EXPECT_EQ(app->throwSpeed, c.throwSpeed);
+    } else {
+        EXPECT_EQ(printed.str(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ZeroDelayTest,
+                         ::testing::Values(DelayCase{11, false, 0, 0}, DelayCase{10, true, 10, 11.0f},
+                                           DelayCase{10, true, 11, 11.1f}));
+
+TEST_F(ThrowCycleTest, ProportionalDifficultyPrintsEachThrowsSpeed) {
+    setUpGame();
+    app->proportionalDifficulty.setValue(true);
+    startGame();
+    std::ostringstream printed;
+    std::streambuf* previous = std::cout.rdbuf(printed.rdbuf());
+
+    // Three misses end the game; the restart counts rounds from 1.
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        judgedThrow(seed, false);
+    }
+    ASSERT_EQ(app->misses, 4);
+    turn(dotsCovered());
+    ASSERT_EQ(app->gameOver, 0);
+    turn(bystander());
+    std::cout.rdbuf(previous);
+
+    EXPECT_EQ(printed.str(), "5\n5.05\n5.1\n5.05\n");
+    EXPECT_EQ(app->throwSpeed, 5.05f);
+    // The countdown after the restart is shorter: 5.95 s.
+    int waited = 0;
+    while (app->ballTimer.isWaiting() && waited < 400) {
+        turn(bystander(), false);
+        ++waited;
+    }
+    EXPECT_GE(waited, 178);
+    EXPECT_LE(waited, 180);
+}
+
+} // namespace
