@@ -1,5 +1,7 @@
 #include "Animation.h"
 
+#include <cmath>
+
 void Animation::initDefaults() {
     running = false;
     paused = false;
@@ -24,11 +26,12 @@ void Animation::advance(float dt) {
     if (!running || paused) {
         return;
     }
-    float step = static_cast<float>(direction) * rate * dt;
-    if (step != step) {
-        // An infinite rate times a step of 0 seconds: no time has passed,
-        // so the run does not move (it may still end at progress 0).
-        step = 0;
+    const float step = static_cast<float>(direction) * rate * dt;
+    if (std::isnan(step)) {
+        // An infinite rate (run time 0) times a step of 0 seconds has no
+        // value. Such a step is skipped, so an instant move stays armed and
+        // still ends on the next step that lets time pass.
+        return;
     }
     runProgress += step;
     // The part of a step beyond an end is dropped, whatever the direction.
