@@ -224,6 +224,19 @@ TEST(AnimationDelay, ZeroOrNegativeDelayArmsNothing) {
     }
 }
 
+TEST(AnimationDelay, ZeroOrNegativeDelayReplacesOneCountingDown) {
+    for (float delay : {0.0f, -1.0f}) {
+        RunProbe a;
+        a.beginRunAfterDelay(0.5f);
+        a.beginRunAfterDelay(delay);
+        EXPECT_FALSE(a.isWaiting()) << delay;
+        for (int i = 0; i < 5; ++i) {
+            a.advance(0.25f);
+        }
+        EXPECT_EQ(a.pendingStarts, 0) << delay;
+    }
+}
+
 TEST(AnimationDelay, ZeroDelayDuringABackwardRunTurnsItForward) {
     RunProbe a;
     a.setRepeatMode(REPEAT_PINGPONG);

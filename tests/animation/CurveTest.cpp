@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{QUADRATIC_EASE_IN, 1, 1, 0}, CurveCase{QUADRATIC_EASE_OUT, 0, 0, 0},
         CurveCase{QUADRATIC_EASE_OUT, 1, 1, 0}));
 
+// Sine and cosine in single precision show well away from the ends, where
+// rounding the argument to single precision moves the value.
+INSTANTIATE_TEST_SUITE_P(SinglePrecisionSine, CurveValueTest,
+                         testing::Values(CurveCase{EASE_IN, 0.01f, 0.00012338161, 1e-10},
+                                         CurveCase{EASE_OUT, 0.1f, 0.156434476, 3e-9}));
+
 INSTANTIATE_TEST_SUITE_P(
     Middle, CurveValueTest,
     testing::Values(CurveCase{EASE_IN_EASE_OUT, 0.5f, 0.5, 1e-7},
