@@ -48,6 +48,11 @@ TEST(PolylineSimplify, Table) {
          {{0, 0}, {10, 0.9f}, {10, 1.8f}, {20, 0}},
          1,
          {{0, 0}, {20, 0}}},
+        // (1.2, 0) lies 0.78 from the dropped (0.6, 0.5) but 1.2 from (0, 0).
+        {"vertex reduction measures from the last point that stayed",
+         {{0, 0}, {0.6f, 0.5f}, {1.2f, 0}, {1.2f, 5}, {6, 5}},
+         1,
+         {{0, 0}, {1.2f, 0}, {1.2f, 5}, {6, 5}}},
         {"of equally far points the first stays",
          {{0, 0}, {1, 1}, {2, 1}, {3, 0}},
          0.5f,
