@@ -80,7 +80,7 @@ private:
 // The game's colours as they come out over its pictures.
 bool textGreen(const Rgb& c) { return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40; }
 bool silhouetteBlue(const Rgb& c) { return c.b > 180 && c.r < 130 && c.b > c.g + 40; }
-bool pairOrange(const Rgb& c) { return c.r > 200 && c.g > 120 && c.g < 200 && c.b < 130; }
+bool pairOrange(const Rgb& c) { return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130; }
 bool brightWhite(const Rgb& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 bool boxWhite(const Rgb& c) { return c.r > 215 && c.g > 215 && c.b > 215; }
 bool bannerRed(const Rgb& c) { return c.r > 200 && c.g < 90 && c.b < 90; }

@@ -25,9 +25,9 @@ int countPixels(int left, int top, int right, int bottom,
 
 bool silhouetteBlue(const ofColor& c) { return c.b > 180 && c.r < 130 && c.b > c.g + 40; }
 bool textGreen(const ofColor& c) { return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40; }
-bool pairOrange(const ofColor& c) {
-    return c.r > 200 && c.g > 120 && c.g < 200 && c.b < 130;
-}
+// Translucent orange over the pale net, or over black where the test
+// window has no background picture.
+bool pairOrange(const ofColor& c) { return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130; }
 bool brightWhite(const ofColor& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 
 class DrawnGame : public DrawTest {
