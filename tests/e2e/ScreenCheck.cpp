@@ -88,8 +88,9 @@ bool bannerGreen(const Rgb& c) { return c.r < 90 && c.g > 150 && c.b < 110; }
 
 int litMarks(const Shot& s) {
     int lit = 0;
-    for (int left : {820, 870, 920}) {
-        lit += s.count(left, 690, left + 48, 755, brightWhite) > 100 ? 1 : 0;
+    // Inner parts of the marks drawn at x 825, 875 and 925.
+    for (int left : {833, 883, 933}) {
+        lit += s.count(left, 690, left + 34, 755, brightWhite) > 100 ? 1 : 0;
     }
     return lit;
 }

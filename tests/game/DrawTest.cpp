@@ -45,7 +45,7 @@ TEST_F(DrawnGame, SilhouetteIsDrawnTranslucentBlueScaledToTheScreen) {
     Frame frame;
     frame.body(100, 300, 200, 400);
     turn(frame);
-    gktest::saveFramePng("silhouette.png");
+    savePicture("silhouette.png");
     // Camera (100..200, 300..400) is screen (160..320, 480..640).
     EXPECT_GT(countPixels(170, 490, 310, 630, silhouetteBlue), 140 * 140 * 9 / 10);
     EXPECT_EQ(countPixels(330, 490, 400, 630, silhouetteBlue), 0);
@@ -56,7 +56,7 @@ TEST_F(DrawnGame, StartBoxAppearsOnlyOverABody) {
     turn(Frame());
     const int withoutBody = countPixels(312, 300, 712, 550, textGreen);
     turn(bystander());
-    gktest::saveFramePng("start-screen.png");
+    savePicture("start-screen.png");
     const int withBody = countPixels(312, 300, 712, 550, textGreen);
     EXPECT_GT(withBody, withoutBody + 1000);
     // No pair is announced on the start screen.
@@ -67,7 +67,7 @@ TEST_F(DrawnGame, AnnouncedPairIsDrawnDuringPlay) {
     startGame();
     throwWithSeed(seedForTarget(3, 2), bystander());
     drawOnly();
-    gktest::saveFramePng("pair.png");
+    savePicture("pair.png");
     EXPECT_GT(countPixels(100, 200, 1000, 460, pairOrange), 5000);
 }
 
@@ -82,9 +82,12 @@ TEST_P(MissMarkTest, MarksLightUpWithTheMisses) {
     const MarkCase c = GetParam();
     app->misses = c.misses;
     drawOnly();
-    const int left[3] = {820, 870, 920};
+    savePicture("marks-" + std::to_string(c.misses) + ".png");
+    // Inner parts of the marks drawn at x 825, 875 and 925: the glyphs are
+    // about as wide as the marks are apart.
+    const int left[3] = {833, 883, 933};
     for (int i = 0; i < 3; ++i) {
-        const int bright = countPixels(left[i], 690, left[i] + 48, 755, brightWhite);
+        const int bright = countPixels(left[i], 690, left[i] + 34, 755, brightWhite);
         if (c.lit[i]) {
             EXPECT_GT(bright, 100) << "mark " << i;
         } else {

@@ -93,6 +93,10 @@ void GameFixture::drawOnly() {
     app->onDraw();
 }
 
+void GameFixture::savePicture(const std::string& name) const {
+    gktest::saveFramePng((previousDirectory / name).string());
+}
+
 GameFixture::Frame GameFixture::dotsCovered() {
     Frame frame;
     frame.body(200, 130, 440, 181);

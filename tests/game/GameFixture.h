@@ -46,6 +46,9 @@ protected:
     // then the draw hook (skipped with draw = false).
     void turn(const Frame& frame, bool draw = true);
     void drawOnly();
+    // Saves the last drawn frame as a PNG beside the test executable, for
+    // looking at what the game drew.
+    void savePicture(const std::string& name) const;
 
     // A body that covers both dots, so the start and game-over screens end.
     static Frame dotsCovered();

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <filesystem>
+#include <initializer_list>
 
 namespace {
 
@@ -20,7 +21,7 @@ const char* const kDefaultSettings = "<near_thres>230</near_thres>\r\n"
 
 TEST_F(KeysTest, UpperCaseAndOtherKeysDoNothing) {
     setUpGame();
-    for (int key : {'C', 'F', 'G', 'O', 'S', 'x', ' ', 27, 256 + 1, 256 + 100}) {
+    for (int key : std::initializer_list<int>{'C', 'F', 'G', 'O', 'S', 'x', ' ', 27, 257, 356}) {
         app->onKeyPressed(key);
     }
     EXPECT_FALSE(app->panelVisible);

@@ -171,7 +171,10 @@ int Scene::frameCount() const {
 }
 
 std::vector<uint16_t> Scene::renderFrame(int index) const {
-    const float t = static_cast<float>(index) / kFramesPerSecond;
+    // People move in steps of a tenth of a second: three frames in a row
+    // are the same picture, which keeps the recordings small.
+    const int step = kFramesPerSecond / kMovesPerSecond;
+    const float t = static_cast<float>(index / step * step) / kFramesPerSecond;
     std::vector<uint16_t> mirrored(static_cast<size_t>(kWidth) * kHeight, kNoReading);
     for (const Actor& actor : actors) {
         drawPerson(actor.poseAt(t), mirrored);

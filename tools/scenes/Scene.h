@@ -15,6 +15,7 @@ namespace scenes {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kFramesPerSecond = 30;
+constexpr int kMovesPerSecond = 10;
 
 // Depth of a pixel with no reading.
 constexpr uint16_t kNoReading = 0;
