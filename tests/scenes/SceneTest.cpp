@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +50,8 @@ TEST(SceneTest, WaitingPosesLeaveTheDotsFree) {
     for (float t : {10.0f, 40.0f, 60.0f, 80.0f, 100.0f}) {
         const std::vector<uint16_t> raw = frameAt("one-player", t);
         EXPECT_FALSE(inBand(depthAt(raw, 229, 155)) && inBand(depthAt(raw, 413, 155))) << t;
-        EXPECT_TRUE(inBand(depthAt(raw, 321, 300))) << "the player stays in view at " << t;
+        EXPECT_GT(std::count_if(raw.begin(), raw.end(), inBand), 20000)
+            << "the player stays in view at " << t;
     }
 }
 
@@ -74,20 +78,47 @@ TEST(SceneTest, SidestepCoversNoGridPoint) {
     }
 }
 
-// The two players stand apart, so each is a silhouette of its own: some
-// column between them is empty from top to bottom.
-TEST(SceneTest, TwoPlayersStayApart) {
-    for (float t : {5.0f, 20.0f, 40.0f, 55.0f}) {
-        const std::vector<uint16_t> raw = frameAt("two-players", t);
-        bool gap = false;
-        for (int x = 230; x < 560 && !gap; ++x) {
-            bool empty = true;
-            for (int y = 0; y < scenes::kHeight && empty; ++y) {
-                empty = !inBand(depthAt(raw, x, y));
-            }
-            gap = empty;
+// The pixels in the band connected to mirrored (x, y), 8-neighbourly as
+// the contour search sees them.
+std::vector<bool> bodyAt(const std::vector<uint16_t>& raw, int x, int y) {
+    std::vector<bool> seen(raw.size(), false);
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        if (px < 0 || py < 0 || px >= scenes::kWidth || py >= scenes::kHeight) {
+            continue;
         }
-        EXPECT_TRUE(gap) << t;
+        const size_t i = static_cast<size_t>(py) * scenes::kWidth + static_cast<size_t>(px);
+        if (seen[i] || !inBand(depthAt(raw, px, py))) {
+            continue;
+        }
+        seen[i] = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                todo.emplace_back(px + dx, py + dy);
+            }
+        }
+    }
+    return seen;
+}
+
+// The two players keep apart, so each is a silhouette of its own; the
+// first pair of positions puts one on each dot, which starts nothing.
+TEST(SceneTest, TwoPlayersStayApart) {
+    struct Moment {
+        float t;
+        int leftX;
+        int rightX;
+    };
+    for (const Moment m : {Moment{5, 225, 417}, Moment{12, 300, 612}, Moment{20, 190, 480},
+                           Moment{55, 190, 480}, Moment{72, 300, 612}}) {
+        const std::vector<uint16_t> raw = frameAt("two-players", m.t);
+        ASSERT_TRUE(inBand(depthAt(raw, m.leftX, 300))) << m.t;
+        ASSERT_TRUE(inBand(depthAt(raw, std::min(m.rightX, 630), 300))) << m.t;
+        const std::vector<bool> left = bodyAt(raw, m.leftX, 300);
+        EXPECT_FALSE(left[300 * scenes::kWidth + static_cast<size_t>(std::min(m.rightX, 630))])
+            << m.t;
     }
 }
 
