@@ -44,6 +44,7 @@ TEST(SceneTest, PlayersHoldTheArmsOutOverTheDotsToStart) {
     EXPECT_TRUE(coversBothDots(frameAt("sidestep", 5)));
     EXPECT_TRUE(coversBothDots(frameAt("sidestep", 55)));
     EXPECT_TRUE(coversBothDots(frameAt("two-players", 12)));
+    EXPECT_TRUE(coversBothDots(frameAt("two-players", 59)));
 }
 
 TEST(SceneTest, WaitingPosesLeaveTheDotsFree) {
@@ -112,13 +113,45 @@ TEST(SceneTest, TwoPlayersStayApart) {
         int rightX;
     };
     for (const Moment m : {Moment{5, 225, 417}, Moment{12, 300, 612}, Moment{20, 190, 480},
-                           Moment{55, 190, 480}, Moment{72, 300, 612}}) {
+                           Moment{31.5f, 190, 480}, Moment{32.5f, 190, 480},
+                           Moment{45, 190, 480}, Moment{59, 300, 612}, Moment{70, 190, 480}}) {
         const std::vector<uint16_t> raw = frameAt("two-players", m.t);
         ASSERT_TRUE(inBand(depthAt(raw, m.leftX, 300))) << m.t;
         ASSERT_TRUE(inBand(depthAt(raw, std::min(m.rightX, 630), 300))) << m.t;
         const std::vector<bool> left = bodyAt(raw, m.leftX, 300);
         EXPECT_FALSE(left[300 * scenes::kWidth + static_cast<size_t>(std::min(m.rightX, 630))])
             << m.t;
+    }
+}
+
+// One silhouette over both dots starts or restarts the game, so it may only
+// happen when the script means it to.
+TEST(SceneTest, DotsAreCoveredByOneBodyOnlyWhenMeant) {
+    struct Case {
+        const char* scene;
+        std::vector<std::pair<float, float>> meant;
+    };
+    const std::vector<Case> cases = {
+        {"one-player", {{4.0f, 7.7f}, {85.0f, 90.7f}}},
+        {"two-players", {{10.2f, 14.0f}, {57.2f, 62.0f}}},
+        {"sidestep", {{3.5f, 7.0f}, {52.0f, 57.0f}}},
+    };
+    const std::vector<Scene> all = scenes::allScenes();
+    for (const Case& c : cases) {
+        const Scene* scene = scenes::findScene(all, c.scene);
+        for (int i = 0; i < scene->frameCount(); i += 3) {
+            const std::vector<uint16_t> raw = scene->renderFrame(i);
+            if (!inBand(depthAt(raw, 229, 155))) {
+                continue;
+            }
+            const bool joined = bodyAt(raw, 229, 155)[155 * scenes::kWidth + 413];
+            const float t = static_cast<float>(i) / scenes::kFramesPerSecond;
+            bool meant = false;
+            for (const auto& [from, to] : c.meant) {
+                meant = meant || (t >= from && t <= to);
+            }
+            EXPECT_TRUE(!joined || meant) << c.scene << " at " << t << " s";
+        }
     }
 }
 

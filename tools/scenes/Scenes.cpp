@@ -56,8 +56,8 @@ Scene onePlayer() {
 
 // Two players: first each covers one dot (that starts nothing), then one of
 // them steps aside and the other starts the game alone; they play side by
-// side, keeping apart so that each is a silhouette of its own, swap poses
-// half-way, and restart the game the same way at the end.
+// side, keeping apart so that each is a silhouette of its own, swap poses,
+// and after 55 s restart the game the same way.
 Scene twoPlayers() {
     Scene s;
     s.name = "two-players";
@@ -72,15 +72,17 @@ Scene twoPlayers() {
         key(11.0f, armsOut(300)),
         key(13.0f, armsOut(300)),
         key(14.0f, armsUp(190)),
-        key(45.0f, armsUp(190)),
-        key(46.0f, armsDown(190)),
-        key(68.0f, armsDown(190)),
-        key(69.0f, armsDown(300)),
-        key(69.2f, armsDown(300)),
-        key(70.0f, armsOut(300)),
-        key(74.0f, armsOut(300)),
-        key(75.0f, armsUp(190)),
+        key(30.0f, armsUp(190)),
+        key(31.0f, armsDown(190)),
+        key(56.0f, armsDown(190)),
+        key(57.0f, armsDown(300)),
+        key(57.2f, armsDown(300)),
+        key(58.0f, armsOut(300)),
+        key(61.0f, armsOut(300)),
+        key(62.0f, armsUp(190)),
     };
+    // Poses change one player after the other: arms swinging past each
+    // other could join the two silhouettes into one over both dots.
     Actor right;
     right.keys = {
         key(0.5f, armsDown(700, 2600)),
@@ -89,12 +91,13 @@ Scene twoPlayers() {
         key(10.0f, armsDown(612, 2600)),
         key(13.0f, armsDown(612, 2600)),
         key(14.0f, armsDown(480, 2600)),
-        key(45.0f, armsDown(480, 2600)),
-        key(46.0f, armsUp(480, 2600)),
-        key(67.0f, armsUp(480, 2600)),
-        key(68.0f, armsDown(612, 2600)),
-        key(74.0f, armsDown(612, 2600)),
-        key(75.0f, armsDown(480, 2600)),
+        key(32.0f, armsDown(480, 2600)),
+        key(33.0f, armsUp(480, 2600)),
+        key(54.0f, armsUp(480, 2600)),
+        key(55.0f, armsDown(480, 2600)),
+        key(56.0f, armsDown(612, 2600)),
+        key(63.0f, armsDown(612, 2600)),
+        key(64.0f, armsDown(480, 2600)),
     };
     s.actors.push_back(left);
     s.actors.push_back(right);
