@@ -78,13 +78,27 @@ private:
 };
 
 // The game's colours as they come out over its pictures.
-bool textGreen(const Rgb& c) { return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40; }
-bool silhouetteBlue(const Rgb& c) { return c.b > 150 && c.r < 130 && c.b > c.g + 40 && c.b > c.r + 80; }
-bool pairOrange(const Rgb& c) { return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130; }
-bool brightWhite(const Rgb& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
-bool boxWhite(const Rgb& c) { return c.r > 215 && c.g > 215 && c.b > 215; }
-bool bannerRed(const Rgb& c) { return c.r > 200 && c.g < 90 && c.b < 90; }
-bool bannerGreen(const Rgb& c) { return c.r < 90 && c.g > 150 && c.b < 110; }
+bool textGreen(const Rgb& c) {
+    return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40;
+}
+bool silhouetteBlue(const Rgb& c) {
+    return c.b > 150 && c.r < 130 && c.b > c.g + 40 && c.b > c.r + 80;
+}
+bool pairOrange(const Rgb& c) {
+    return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130;
+}
+bool brightWhite(const Rgb& c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
+bool boxWhite(const Rgb& c) {
+    return c.r > 215 && c.g > 215 && c.b > 215;
+}
+bool bannerRed(const Rgb& c) {
+    return c.r > 200 && c.g < 90 && c.b < 90;
+}
+bool bannerGreen(const Rgb& c) {
+    return c.r < 90 && c.g > 150 && c.b < 110;
+}
 
 int litMarks(const Shot& s) {
     int lit = 0;

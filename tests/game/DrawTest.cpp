@@ -23,12 +23,20 @@ int countPixels(int left, int top, int right, int bottom,
     return count;
 }
 
-bool silhouetteBlue(const ofColor& c) { return c.b > 150 && c.r < 130 && c.b > c.g + 40 && c.b > c.r + 80; }
-bool textGreen(const ofColor& c) { return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40; }
+bool silhouetteBlue(const ofColor& c) {
+    return c.b > 150 && c.r < 130 && c.b > c.g + 40 && c.b > c.r + 80;
+}
+bool textGreen(const ofColor& c) {
+    return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40;
+}
 // Translucent orange over the pale net, or over black where the test
 // window has no background picture.
-bool pairOrange(const ofColor& c) { return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130; }
-bool brightWhite(const ofColor& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+bool pairOrange(const ofColor& c) {
+    return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130;
+}
+bool brightWhite(const ofColor& c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
 
 class DrawnGame : public DrawTest {
 protected:

@@ -96,8 +96,9 @@ TEST_F(JudgingTest, TargetInAShallowNotchIsMissed) {
     const int x = static_cast<int>(app->targetCameraX);
     const int top = static_cast<int>(app->targetCameraY) - 2;
     Frame frame;
-    frame.body(x - 40, top, x, top + 40).body(x + 2, top, x + 40, top + 40).body(x, top + 4, x + 2,
-                                                                                  top + 40);
+    frame.body(x - 40, top, x, top + 40)
+        .body(x + 2, top, x + 40, top + 40)
+        .body(x, top + 4, x + 2, top + 40);
     runToArrival(frame);
     ASSERT_EQ(app->blobFinder.blobs.size(), 1u);
     EXPECT_EQ(app->hitResult, testApp::HIT_MISSED);

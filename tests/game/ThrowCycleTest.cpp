@@ -46,8 +46,7 @@ TEST_F(ThrowCycleTest, NewThrowAnnouncesTheSeededPointAndCountsDown) {
     EXPECT_EQ(app->phase, testApp::PHASE_ARRIVED);
     EXPECT_EQ(app->judgeNow, 1);
     EXPECT_EQ(app->roundCount, 1);
-    EXPECT_EQ(app->ballTimer.currentPosition(),
-              ofPoint(app->targetScreenX, app->targetScreenY, 0));
+    EXPECT_EQ(app->ballTimer.currentPosition(), ofPoint(app->targetScreenX, app->targetScreenY, 0));
 }
 
 TEST_F(ThrowCycleTest, AfterArrivalTheBallIsPlacedThenTheResultPausesTwoSeconds) {
@@ -107,15 +106,13 @@ TEST_P(QuadrantTest, ModeSetsTheAnnouncedPair) {
     EXPECT_EQ(app->targetScreenY, static_cast<float>(150 + 49 * c.row));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, QuadrantTest,
-                         ::testing::Values(QuadrantCase{1, 0, 0, 0, 8}, QuadrantCase{2, 0, 0, -8, 8},
-                                           QuadrantCase{3, 0, 0, -8, 4}, QuadrantCase{4, 0, 0, -8, 4},
-                                           QuadrantCase{1, 16, 8, 16, 0},
-                                           QuadrantCase{2, 16, 8, 8, 0},
-                                           QuadrantCase{3, 16, 8, 8, -4},
-                                           QuadrantCase{4, 5, 2, -3, 2},
-                                           QuadrantCase{0, 5, 2, 123, -45},
-                                           QuadrantCase{5, 5, 2, 123, -45}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, QuadrantTest,
+    ::testing::Values(QuadrantCase{1, 0, 0, 0, 8}, QuadrantCase{2, 0, 0, -8, 8},
+                      QuadrantCase{3, 0, 0, -8, 4}, QuadrantCase{4, 0, 0, -8, 4},
+                      QuadrantCase{1, 16, 8, 16, 0}, QuadrantCase{2, 16, 8, 8, 0},
+                      QuadrantCase{3, 16, 8, 8, -4}, QuadrantCase{4, 5, 2, -3, 2},
+                      QuadrantCase{0, 5, 2, 123, -45}, QuadrantCase{5, 5, 2, 123, -45}));
 
 struct DelayCase {
     int level;
@@ -148,7 +145,8 @@ TEST_P(ZeroDelayTest, FlightStartsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, ZeroDelayTest,
-                         ::testing::Values(DelayCase{11, false, 0, 0}, DelayCase{10, true, 10, 11.0f},
+                         ::testing::Values(DelayCase{11, false, 0, 0},
+                                           DelayCase{10, true, 10, 11.0f},
                                            DelayCase{10, true, 11, 11.1f}));
 
 TEST_F(ThrowCycleTest, ProportionalDifficultyPrintsEachThrowsSpeed) {

@@ -1,5 +1,5 @@
-#include "Recording.h"
 #include "Scene.h"
+#include "Recording.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@ uint16_t depthAt(const std::vector<uint16_t>& raw, int x, int y) {
 }
 
 // The game's default depth band: 830 to 3025 mm.
-bool inBand(uint16_t mm) { return mm >= 830 && mm <= 3025; }
+bool inBand(uint16_t mm) {
+    return mm >= 830 && mm <= 3025;
+}
 
 std::vector<uint16_t> frameAt(const std::string& name, float seconds) {
     const std::vector<Scene> all = scenes::allScenes();
@@ -113,8 +115,8 @@ TEST(SceneTest, TwoPlayersStayApart) {
         int rightX;
     };
     for (const Moment m : {Moment{5, 225, 417}, Moment{12, 300, 612}, Moment{20, 190, 480},
-                           Moment{31.5f, 190, 480}, Moment{32.5f, 190, 480},
-                           Moment{45, 190, 480}, Moment{59, 300, 612}, Moment{70, 190, 480}}) {
+                           Moment{31.5f, 190, 480}, Moment{32.5f, 190, 480}, Moment{45, 190, 480},
+                           Moment{59, 300, 612}, Moment{70, 190, 480}}) {
         const std::vector<uint16_t> raw = frameAt("two-players", m.t);
         ASSERT_TRUE(inBand(depthAt(raw, m.leftX, 300))) << m.t;
         ASSERT_TRUE(inBand(depthAt(raw, std::min(m.rightX, 630), 300))) << m.t;

@@ -19,7 +19,9 @@ constexpr float kTorsoBottom = 390;
 constexpr float kLegInner = 8;
 constexpr float kLegOuter = 45;
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Writes `depth` into every pixel of the box that `inside` accepts, keeping
 // whatever is nearer already.
@@ -49,9 +51,8 @@ void fillRect(std::vector<uint16_t>& depth, float left, float top, float right, 
 }
 
 void fillCircle(std::vector<uint16_t>& depth, float cx, float cy, float r, uint16_t mm) {
-    fill(depth, cx - r, cy - r, cx + r, cy + r, mm, [=](float x, float y) {
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    });
+    fill(depth, cx - r, cy - r, cx + r, cy + r, mm,
+         [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; });
 }
 
 // A limb: every pixel within r of the segment from (ax, ay) to (bx, by).

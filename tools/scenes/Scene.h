@@ -28,7 +28,7 @@ struct Pose {
     bool present = true;
     float x = 320;
     float depthMm = 2000;
-    float leftHandX = -70;  // toward smaller x on the screen
+    float leftHandX = -70; // toward smaller x on the screen
     float leftHandY = 170;
     float rightHandX = 70;
     float rightHandY = 170;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kMiddle = 321;
 
-Key key(float time, const Pose& pose) { return Key{time, pose}; }
+Key key(float time, const Pose& pose) {
+    return Key{time, pose};
+}
 
 // Nobody in view: the game stays on its start screen with no message box.
 Scene empty() {
@@ -33,21 +35,11 @@ Scene onePlayer() {
     s.seconds = 120;
     Actor player;
     player.keys = {
-        key(1.0f, armsDown(-60)),
-        key(3.5f, armsDown(kMiddle)),
-        key(4.0f, armsDown(kMiddle)),
-        key(4.8f, armsOut(kMiddle)),
-        key(7.0f, armsOut(kMiddle)),
-        key(7.6f, armsUp(kMiddle)),
-        key(30.0f, armsUp(kMiddle)),
-        key(31.0f, armsUp(250)),
-        key(50.0f, armsUp(250)),
-        key(51.0f, armsUp(400)),
-        key(70.0f, armsUp(400)),
-        key(71.0f, armsUp(kMiddle)),
-        key(85.0f, armsUp(kMiddle)),
-        key(86.0f, armsOut(kMiddle)),
-        key(90.0f, armsOut(kMiddle)),
+        key(1.0f, armsDown(-60)),    key(3.5f, armsDown(kMiddle)), key(4.0f, armsDown(kMiddle)),
+        key(4.8f, armsOut(kMiddle)), key(7.0f, armsOut(kMiddle)),  key(7.6f, armsUp(kMiddle)),
+        key(30.0f, armsUp(kMiddle)), key(31.0f, armsUp(250)),      key(50.0f, armsUp(250)),
+        key(51.0f, armsUp(400)),     key(70.0f, armsUp(400)),      key(71.0f, armsUp(kMiddle)),
+        key(85.0f, armsUp(kMiddle)), key(86.0f, armsOut(kMiddle)), key(90.0f, armsOut(kMiddle)),
         key(90.6f, armsUp(kMiddle)),
     };
     s.actors.push_back(player);
@@ -64,39 +56,23 @@ Scene twoPlayers() {
     s.seconds = 80;
     Actor left;
     left.keys = {
-        key(0.5f, armsDown(-60)),
-        key(3.0f, armsDown(225)),
-        key(9.0f, armsDown(225)),
-        key(10.0f, armsDown(300)),
-        key(10.2f, armsDown(300)),
-        key(11.0f, armsOut(300)),
-        key(13.0f, armsOut(300)),
-        key(14.0f, armsUp(190)),
-        key(30.0f, armsUp(190)),
-        key(31.0f, armsDown(190)),
-        key(56.0f, armsDown(190)),
-        key(57.0f, armsDown(300)),
-        key(57.2f, armsDown(300)),
-        key(58.0f, armsOut(300)),
-        key(61.0f, armsOut(300)),
+        key(0.5f, armsDown(-60)),  key(3.0f, armsDown(225)),  key(9.0f, armsDown(225)),
+        key(10.0f, armsDown(300)), key(10.2f, armsDown(300)), key(11.0f, armsOut(300)),
+        key(13.0f, armsOut(300)),  key(14.0f, armsUp(190)),   key(30.0f, armsUp(190)),
+        key(31.0f, armsDown(190)), key(56.0f, armsDown(190)), key(57.0f, armsDown(300)),
+        key(57.2f, armsDown(300)), key(58.0f, armsOut(300)),  key(61.0f, armsOut(300)),
         key(62.0f, armsUp(190)),
     };
     // Poses change one player after the other: arms swinging past each
     // other could join the two silhouettes into one over both dots.
     Actor right;
     right.keys = {
-        key(0.5f, armsDown(700, 2600)),
-        key(3.0f, armsDown(417, 2600)),
-        key(9.0f, armsDown(417, 2600)),
-        key(10.0f, armsDown(612, 2600)),
-        key(13.0f, armsDown(612, 2600)),
-        key(14.0f, armsDown(480, 2600)),
-        key(32.0f, armsDown(480, 2600)),
-        key(33.0f, armsUp(480, 2600)),
-        key(54.0f, armsUp(480, 2600)),
-        key(55.0f, armsDown(480, 2600)),
-        key(56.0f, armsDown(612, 2600)),
-        key(63.0f, armsDown(612, 2600)),
+        key(0.5f, armsDown(700, 2600)),  key(3.0f, armsDown(417, 2600)),
+        key(9.0f, armsDown(417, 2600)),  key(10.0f, armsDown(612, 2600)),
+        key(13.0f, armsDown(612, 2600)), key(14.0f, armsDown(480, 2600)),
+        key(32.0f, armsDown(480, 2600)), key(33.0f, armsUp(480, 2600)),
+        key(54.0f, armsUp(480, 2600)),   key(55.0f, armsDown(480, 2600)),
+        key(56.0f, armsDown(612, 2600)), key(63.0f, armsDown(612, 2600)),
         key(64.0f, armsDown(480, 2600)),
     };
     s.actors.push_back(left);
@@ -114,18 +90,10 @@ Scene sidestep() {
     s.seconds = 75;
     Actor player;
     player.keys = {
-        key(1.0f, armsDown(-60)),
-        key(3.0f, armsDown(kMiddle)),
-        key(3.5f, armsDown(kMiddle)),
-        key(4.2f, armsOut(kMiddle)),
-        key(6.5f, armsOut(kMiddle)),
-        key(7.5f, handsOnHips(0)),
-        key(50.0f, handsOnHips(0)),
-        key(51.5f, armsDown(kMiddle)),
-        key(52.0f, armsDown(kMiddle)),
-        key(52.7f, armsOut(kMiddle)),
-        key(56.0f, armsOut(kMiddle)),
-        key(57.0f, armsDown(kMiddle)),
+        key(1.0f, armsDown(-60)),     key(3.0f, armsDown(kMiddle)),  key(3.5f, armsDown(kMiddle)),
+        key(4.2f, armsOut(kMiddle)),  key(6.5f, armsOut(kMiddle)),   key(7.5f, handsOnHips(0)),
+        key(50.0f, handsOnHips(0)),   key(51.5f, armsDown(kMiddle)), key(52.0f, armsDown(kMiddle)),
+        key(52.7f, armsOut(kMiddle)), key(56.0f, armsOut(kMiddle)),  key(57.0f, armsDown(kMiddle)),
     };
     s.actors.push_back(player);
     return s;
@@ -133,6 +101,8 @@ Scene sidestep() {
 
 } // namespace
 
-std::vector<Scene> allScenes() { return {empty(), onePlayer(), twoPlayers(), sidestep()}; }
+std::vector<Scene> allScenes() {
+    return {empty(), onePlayer(), twoPlayers(), sidestep()};
+}
 
 } // namespace scenes
