@@ -7,6 +7,7 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -115,9 +116,7 @@ private:
             return false;
         }
         rawDepth_ = mode.depth_format == FREENECT_DEPTH_11BIT;
-        if (rawDepth_) {
-            millimetres_.assign(OFX_KINECT_PIXELS, 0);
-        }
+        millimetres_.assign(OFX_KINECT_PIXELS, 0);
         freenect_set_depth_callback(device_, &FreenectDevice::depthArrived);
         depthRunning_ = freenect_start_depth(device_) >= 0;
         return depthRunning_;
@@ -145,13 +144,14 @@ private:
 
     static void depthArrived(freenect_device* device, void* data, uint32_t /*timestamp*/) {
         auto* self = static_cast<FreenectDevice*>(freenect_get_user(device));
-        const auto* depth = static_cast<const uint16_t*>(data);
+        // fakenect hands over its file buffer just past the picture header,
+        // which leaves the 16-bit values at an odd address: copy them bytewise.
+        std::memcpy(self->millimetres_.data(), data, OFX_KINECT_PIXELS * sizeof(uint16_t));
         if (self->rawDepth_) {
-            std::transform(depth, depth + OFX_KINECT_PIXELS, self->millimetres_.begin(),
-                           ofxKinectRawToMillimetres);
-            depth = self->millimetres_.data();
+            std::transform(self->millimetres_.begin(), self->millimetres_.end(),
+                           self->millimetres_.begin(), ofxKinectRawToMillimetres);
         }
-        self->sink_->depthFrameReceived(depth);
+        self->sink_->depthFrameReceived(self->millimetres_.data());
     }
 
     static void videoArrived(freenect_device* device, void* data, uint32_t /*timestamp*/) {
