@@ -34,6 +34,7 @@ public:
     // The font's distance from one baseline to the next, in pixels.
     float getLineHeight() const { return lineHeight_; }
 
+private:
     struct Glyph {
         float advance = 0;
         int left = 0; // from the pen to the bitmap's left edge
@@ -43,7 +44,6 @@ public:
         float s0 = 0, t0 = 0, s1 = 0, t1 = 0; // place in the texture
     };
 
-private:
     void unload();
     const Glyph* glyphFor(unsigned char code) const;
 

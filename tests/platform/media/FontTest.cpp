@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +192,7 @@ struct BadFont {
     const char* bytes; // nullptr: no file at all
     const char* reason;
     int code;
+    friend void PrintTo(const BadFont& file, std::ostream* out) { *out << file.name; }
 };
 
 class BadFontTest : public FontTest, public ::testing::WithParamInterface<BadFont> {};

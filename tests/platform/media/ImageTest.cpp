@@ -7,6 +7,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,23 +92,35 @@ TEST_F(ImageTest, DrawAtOwnSizeAndTranslucentPixelsBlend) {
 }
 
 TEST_F(ImageTest, FormatIsTakenFromContentBeforeExtension) {
-    // A PNG under a misleading extension, and a Targa (which has no reliable
-    // signature) found by its extension.
+    // A PNG under a misleading extension is read as a PNG.
     writePicture(dir.dataPath("really-png.jpg").string(), 3, 1, {kBlue, kBlue, kBlue});
-    writePicture(dir.dataPath("picture.tga").string(), 1, 2, {kGreen, kGreen}, FIF_TARGA);
     ofImage png;
-    ofImage tga;
     EXPECT_TRUE(png.loadImage("really-png.jpg"));
     EXPECT_EQ(png.getWidth(), 3);
-    EXPECT_TRUE(tga.loadImage("picture.tga"));
-    EXPECT_EQ(tga.getHeight(), 2);
-    tga.draw(0, 0, 10, 10);
-    expectNear(readPixel(5, 5), kGreen, "targa");
+
+    // Wireless bitmaps carry no signature, so only the extension tells them.
+    FIBITMAP* white = FreeImage_Allocate(3, 2, 1);
+    for (int y = 0; y < 2; ++y) {
+        FreeImage_GetScanLine(white, y)[0] = 0xFF;
+    }
+    const std::string wbmpPath = dir.dataPath("white.wbmp").string();
+    ASSERT_TRUE(FreeImage_Save(FIF_WBMP, white, wbmpPath.c_str(), 0));
+    FreeImage_Unload(white);
+    ASSERT_EQ(FreeImage_GetFileType(wbmpPath.c_str(), 0), FIF_UNKNOWN);
+
+    ofImage wbmp;
+    ASSERT_TRUE(wbmp.loadImage("white.wbmp"));
+    EXPECT_EQ(wbmp.getWidth(), 3);
+    EXPECT_EQ(wbmp.getHeight(), 2);
+    ofSetColor(0, 255, 0);
+    wbmp.draw(0, 0, 30, 20);
+    expectNear(readPixel(15, 10), kGreen, "white picture tinted green");
 }
 
 struct BadPicture {
     const char* name;
     const char* bytes; // nullptr: no file at all
+    friend void PrintTo(const BadPicture& file, std::ostream* out) { *out << file.name; }
 };
 
 class BadPictureTest : public ImageTest, public ::testing::WithParamInterface<BadPicture> {};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -154,6 +155,7 @@ TEST_F(SoundTest, Mp3LoadsWhole) {
 struct BadSound {
     const char* name;
     const char* bytes; // nullptr: no file at all
+    friend void PrintTo(const BadSound& file, std::ostream* out) { *out << file.name; }
 };
 
 class BadSoundTest : public SoundTest, public ::testing::WithParamInterface<BadSound> {};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace gktest {
@@ -17,7 +18,10 @@ public:
     TempDataDir() {
         previous_ = std::filesystem::current_path();
         std::string pattern = (std::filesystem::temp_directory_path() / "gk-media-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        root_ = pattern;
         std::filesystem::create_directory(root_ / "data");
         std::filesystem::current_path(root_);
     }
