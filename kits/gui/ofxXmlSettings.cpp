@@ -1,0 +1,218 @@
+#include "ofxXmlSettings.h"
+
+#include "ofUtils.h"
+#include "ofxAtomicFile.h"
+#include "ofxSettingsText.h"
+
+#include <tinyxml.h>
+
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <strings.h>
+
+namespace {
+
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::string toLineFeeds(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            text += bytes[i];
+        }
+    }
+    return text;
+}
+
+std::string toCrLf(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') {
+            bytes += '\r';
+        }
+        bytes += c;
+    }
+    return bytes;
+}
+
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A new node of the kind the text at `p` starts, told apart the way TinyXML
+// tells them apart; none when the text does not start a node.
+TiXmlNode* newNodeFor(const char* p) {
+    if (*p != '<') {
+        return nullptr;
+    }
+    if (strncasecmp(p, "<?xml", 5) == 0) {
+        return new TiXmlDeclaration();
+    }
+    if (std::strncmp(p, "<!--", 4) == 0) {
+        return new TiXmlComment();
+    }
+    if (std::strncmp(p, "<![CDATA[", 9) == 0) {
+        TiXmlText* text = new TiXmlText("");
+        text->SetCDATA(true);
+        return text;
+    }
+    if (std::strncmp(p, "<!", 2) == 0) {
+        return new TiXmlUnknown();
+    }
+    const unsigned char next = static_cast<unsigned char>(p[1]);
+    if (next >= 127 || std::isalpha(next) || next == '_') {
+        return new TiXmlElement("");
+    }
+    return new TiXmlUnknown();
+}
+
+// Reads top-level nodes from `text` into `document` one by one and returns
+// the offset where reading stopped (the text's size when all was read). A
+// node counts only when TinyXML read it without error up to its closing ">";
+// TinyXML takes an unterminated comment or declaration for a whole one.
+size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& document) {
+    const char* const begin = text.c_str();
+    const char* const end = begin + text.size();
+    const char* p = begin + offset;
+    for (;;) {
+        while (p < end && isXmlSpace(*p)) {
+            ++p;
+        }
+        if (p >= end) {
+            return text.size();
+        }
+        TiXmlNode* node = newNodeFor(p);
+        if (node == nullptr) {
+            break;
+        }
+        // Linked first, so that TinyXML reports its errors to the document.
+        document.LinkEndChild(node);
+        const char* after = node->Parse(p, nullptr, TIXML_ENCODING_UTF8);
+        if (after == nullptr || document.Error() || after <= p || after > end || after[-1] != '>') {
+            document.RemoveChild(node);
+            document.ClearError();
+            break;
+        }
+        p = after;
+    }
+    return static_cast<size_t>(p - begin);
+}
+
+} // namespace
+
+ofxXmlSettings::ofxXmlSettings() : document(std::make_unique<TiXmlDocument>()) {}
+
+ofxXmlSettings::~ofxXmlSettings() = default;
+
+void ofxXmlSettings::clear() {
+    document = std::make_unique<TiXmlDocument>();
+    byteOrderMark = false;
+    unreadTail.clear();
+}
+
+bool ofxXmlSettings::loadFile(const std::string& filename) {
+    clear();
+    std::ifstream in(ofToDataPath(filename), std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        // A folder of that name, or a read error: nothing readable.
+        return false;
+    }
+    loadFromBuffer(bytes);
+    return true;
+}
+
+void ofxXmlSettings::loadFromBuffer(const std::string& bytes) {
+    clear();
+    const std::string text = toLineFeeds(bytes);
+    size_t start = 0;
+    if (text.compare(0, 3, kByteOrderMark) == 0) {
+        byteOrderMark = true;
+        start = 3;
+    }
+    const size_t stop = readTopLevelNodes(text, start, *document);
+    unreadTail = text.substr(stop);
+}
+
+std::string ofxXmlSettings::toBuffer() const {
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    printer.SetLineBreak("\r\n");
+    document->Accept(&printer);
+    std::string bytes = byteOrderMark ? kByteOrderMark : "";
+    bytes += printer.Str();
+    bytes += toCrLf(unreadTail);
+    return bytes;
+}
+
+bool ofxXmlSettings::saveFile(const std::string& filename) const {
+    return ofxWriteFileAtomically(ofToDataPath(filename), toBuffer());
+}
+
+TiXmlElement* ofxXmlSettings::findElement(const std::string& tag) const {
+    for (TiXmlElement* element = document->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        if (tag == element->Value()) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+bool ofxXmlSettings::tagExists(const std::string& tag) const {
+    return findElement(tag) != nullptr;
+}
+
+bool ofxXmlSettings::findText(const std::string& tag, std::string& text) const {
+    const TiXmlElement* element = findElement(tag);
+    if (element == nullptr || element->FirstChild() == nullptr) {
+        return false;
+    }
+    const TiXmlText* first = element->FirstChild()->ToText();
+    if (first == nullptr) {
+        return false;
+    }
+    text = first->Value();
+    return true;
+}
+
+int ofxXmlSettings::getValue(const std::string& tag, int defaultValue) const {
+    std::string text;
+    return findText(tag, text) ? ofxParseSettingsInt(text) : defaultValue;
+}
+
+float ofxXmlSettings::getValue(const std::string& tag, float defaultValue) const {
+    std::string text;
+    return findText(tag, text) ? ofxParseSettingsFloat(text) : defaultValue;
+}
+
+void ofxXmlSettings::setText(const std::string& tag, const std::string& text) {
+    TiXmlElement* element = findElement(tag);
+    if (element == nullptr) {
+        element = new TiXmlElement(tag.c_str());
+        document->LinkEndChild(element);
+    }
+    // Attributes are not content and stay.
+    element->Clear();
+    element->LinkEndChild(new TiXmlText(text.c_str()));
+}
+
+void ofxXmlSettings::setValue(const std::string& tag, int value) {
+    setText(tag, std::to_string(value));
+}
+
+void ofxXmlSettings::setValue(const std::string& tag, float value) {
+    setText(tag, ofxFormatSettingsFloat(value));
+}
