@@ -4,8 +4,11 @@
 #include "ofxXmlSettings.h"
 
 namespace {
+// Tight, so that a long label such as "Proportional Difficulty" still fits in
+// a row 200 pixels wide.
 constexpr float kBoxMargin = 2;
-constexpr float kTextGap = 6;
+constexpr float kBoxLeft = 1;
+constexpr float kTextGap = 2;
 } // namespace
 
 ofxToggle* ofxToggle::setup(const std::string& label, bool defaultValue, float width,
@@ -19,7 +22,7 @@ ofxToggle* ofxToggle::setup(const std::string& label, bool defaultValue, float w
 
 ofRectangle ofxToggle::getCheckBox() const {
     const float side = shape.height - 2 * kBoxMargin;
-    return ofRectangle(shape.x + kBoxMargin, shape.y + kBoxMargin, side, side);
+    return ofRectangle(shape.x + kBoxLeft, shape.y + kBoxMargin, side, side);
 }
 
 void ofxToggle::draw() {

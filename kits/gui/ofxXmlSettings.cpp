@@ -7,10 +7,12 @@
 #include <tinyxml.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,7 +82,11 @@ TiXmlNode* newNodeFor(const char* p) {
 // node counts only when TinyXML read it without error up to its closing ">";
 // TinyXML takes an unterminated comment or declaration for a whole one.
 size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& document) {
-    const char* const begin = text.c_str();
+    // TinyXML steps over a multi-byte character by the length its first byte
+    // announces, also past the end of a cut-off text; the padding keeps such
+    // a step inside the buffer and on a terminating zero.
+    const std::string padded = text + std::string(4, '\0');
+    const char* const begin = padded.c_str();
     const char* const end = begin + text.size();
     const char* p = begin + offset;
     for (;;) {
@@ -107,6 +113,34 @@ size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& 
     return static_cast<size_t>(p - begin);
 }
 
+// Only a regular file is read: a folder or a pipe of that name is no
+// settings file, and reading a pipe could block the program.
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[4096];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) {
+        bytes.clear();
+    }
+    return ok;
+}
+
 } // namespace
 
 ofxXmlSettings::ofxXmlSettings() : document(std::make_unique<TiXmlDocument>()) {}
@@ -121,13 +155,8 @@ void ofxXmlSettings::clear() {
 
 bool ofxXmlSettings::loadFile(const std::string& filename) {
     clear();
-    std::ifstream in(ofToDataPath(filename), std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        // A folder of that name, or a read error: nothing readable.
+    std::string bytes;
+    if (!readWholeFile(ofToDataPath(filename), bytes)) {
         return false;
     }
     loadFromBuffer(bytes);
