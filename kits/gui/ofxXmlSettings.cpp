@@ -77,15 +77,35 @@ TiXmlNode* newNodeFor(const char* p) {
     return new TiXmlUnknown();
 }
 
+bool endsWith(const char* begin, const char* end, const char* ending) {
+    const size_t length = std::strlen(ending);
+    return static_cast<size_t>(end - begin) >= length &&
+           std::memcmp(end - length, ending, length) == 0;
+}
+
+// Whether the node read from `begin` to `end` was closed. TinyXML takes a
+// comment or a CDATA section that runs to the end of the text for a whole
+// one; every other node it reads to its ">" or reports an error.
+bool closes(const TiXmlNode& node, const char* begin, const char* end) {
+    if (node.ToComment() != nullptr) {
+        return end - begin >= 7 && endsWith(begin, end, "-->");
+    }
+    if (node.ToText() != nullptr) {
+        return end - begin >= 12 && endsWith(begin, end, "]]>");
+    }
+    return endsWith(begin, end, ">");
+}
+
 // Reads top-level nodes from `text` into `document` one by one and returns
 // the offset where reading stopped (the text's size when all was read). A
-// node counts only when TinyXML read it without error up to its closing ">";
-// TinyXML takes an unterminated comment or declaration for a whole one.
+// node counts only when TinyXML read it without error and it was closed.
 size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& document) {
-    // TinyXML steps over a multi-byte character by the length its first byte
-    // announces, also past the end of a cut-off text; the padding keeps such
-    // a step inside the buffer and on a terminating zero.
-    const std::string padded = text + std::string(4, '\0');
+    // TinyXML takes a CDATA section that ends the text for a broken one, so
+    // the text gets a line end that no node can take in. And it steps over a
+    // multi-byte character by the length its first byte announces, also past
+    // the end of a cut-off text; the zeros keep such a step inside the buffer
+    // and on a terminating zero.
+    const std::string padded = text + '\n' + std::string(4, '\0');
     const char* const begin = padded.c_str();
     const char* const end = begin + text.size();
     const char* p = begin + offset;
@@ -103,7 +123,8 @@ size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& 
         // Linked first, so that TinyXML reports its errors to the document.
         document.LinkEndChild(node);
         const char* after = node->Parse(p, nullptr, TIXML_ENCODING_UTF8);
-        if (after == nullptr || document.Error() || after <= p || after > end || after[-1] != '>') {
+        if (after == nullptr || document.Error() || after <= p || after > end ||
+            !closes(*node, p, after)) {
             document.RemoveChild(node);
             document.ClearError();
             break;
@@ -114,9 +135,9 @@ size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& 
 }
 
 // Only a regular file is read: a folder or a pipe of that name is no
-// settings file, and reading a pipe could block the program.
+// settings file, and waiting on a pipe would stop the program.
 bool readWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return false;
     }

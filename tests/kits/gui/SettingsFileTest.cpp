@@ -258,4 +258,27 @@ TEST(SettingsFile, ElementNamesComeFromTheLabels) {
     EXPECT_EQ(ofxSettingsElementName(""), "_");
 }
 
+TEST(SettingsFile, ReadingStopsAtTheFirstUnreadableNodeAndASaveKeepsTheRestAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        // An unclosed comment or CDATA section is no node, even ending in ">".
+        {"<a>1</a>\n<!-- open >", "<a>1</a>\r\n<!-- open >"},
+        {"<a>1</a><![CDATA[ open >", "<a>1</a>\r\n<![CDATA[ open >"},
+        {"<a>1</a><!-- closed --><![CDATA[x]]>",
+         "<a>1</a>\r\n<!-- closed -->\r\n<![CDATA[x]]>\r\n"},
+        {"<a>1</a><b>2", "<a>1</a>\r\n<b>2"},
+        {"<a>1</a><b x='1>2</b>", "<a>1</a>\r\n<b x='1>2</b>"},
+        {"junk<a>1</a>", "junk<a>1</a>"},
+        {"<a>1</a>\rjunk\rmore\r\n", "<a>1</a>\r\njunk\r\nmore\r\n"},
+        {"  \r\n\t", ""},
+        {"<?xml version=\"1.0\"", "<?xml version=\"1.0\""},
+    };
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(input));
+        ofxXmlSettings settings;
+        settings.loadFromBuffer(input);
+        EXPECT_EQ(settings.toBuffer(), expected);
+        EXPECT_EQ(settings.getValue("a", -1), std::string(input).find("<a>") == 0 ? 1 : -1);
+    }
+}
+
 } // namespace
