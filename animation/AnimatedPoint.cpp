@@ -1,0 +1,86 @@
+#include "AnimatedPoint.h"
+
+#include "ofGraphics.h"
+
+namespace {
+
+float blend(float from, float to, float c) {
+    return static_cast<float>(from + static_cast<double>(c) * (static_cast<double>(to) - from));
+}
+
+} // namespace
+
+AnimatedPoint::AnimatedPoint() {
+    fromPosition = ofPoint(0, 0, 0);
+    toPosition = ofPoint(0, 0, 0);
+    pendingPosition = ofPoint(0, 0, 0);
+    initDefaults();
+}
+
+ofPoint AnimatedPoint::currentPosition() const {
+    const float c = curveValue(runProgress);
+    return ofPoint(blend(fromPosition.x, toPosition.x, c), blend(fromPosition.y, toPosition.y, c),
+                   blend(fromPosition.z, toPosition.z, c));
+}
+
+void AnimatedPoint::moveTo(const ofPoint& target) {
+    fromPosition = currentPosition();
+    toPosition = target;
+    beginRun();
+}
+
+void AnimatedPoint::startPending() {
+    moveTo(pendingPosition);
+}
+
+void AnimatedPoint::moveToIfIdle(const ofPoint& target) {
+    if (!running) {
+        moveTo(target);
+    }
+}
+
+void AnimatedPoint::moveToAfterDelay(const ofPoint& target, float delay) {
+    if (delay <= 0) {
+        moveTo(target);
+        return;
+    }
+    pendingPosition = target;
+    beginRunAfterDelay(delay);
+}
+
+void AnimatedPoint::resetToStart() {
+    resetRun();
+    toPosition = fromPosition;
+}
+
+void AnimatedPoint::setX(float x) {
+    ofPoint p = currentPosition();
+    p.x = x;
+    jumpTo(p);
+}
+
+void AnimatedPoint::setY(float y) {
+    ofPoint p = currentPosition();
+    p.y = y;
+    jumpTo(p);
+}
+
+void AnimatedPoint::setZ(float z) {
+    ofPoint p = currentPosition();
+    p.z = z;
+    jumpTo(p);
+}
+
+void AnimatedPoint::jumpTo(const ofPoint& position) {
+    resetRun();
+    fromPosition = position;
+    toPosition = position;
+}
+
+void AnimatedPoint::drawMarker() const {
+    ofPushMatrix();
+    const ofPoint p = currentPosition();
+    ofTranslate(p.x, p.y, p.z);
+    ofRect(-5.0f, -5.0f, 10.0f, 10.0f);
+    ofPopMatrix();
+}

@@ -1,0 +1,205 @@
+// Generates the game's pictures into the folder given as the only argument:
+// the background, the ball, the two result banners and the three grids.
+#include "Canvas.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The grid pictures are drawn stretched to 887 x 477 at (70, 98); their
+// points must land on the screen grid: 17 x 9 points, 49 px apart, the
+// top-left one 52 px right of and below the picture's corner.
+constexpr int kGridWidth = 887;
+constexpr int kGridHeight = 477;
+constexpr float kGridOrigin = 52;
+constexpr float kGridStep = 49;
+constexpr int kColumns = 17;
+constexpr int kRows = 9;
+
+// The goal drawn on the background, in screen pixels. Its net ends just
+// above the x-axis labels so that the white labels stand on the grass.
+constexpr float kNetBottom = 570;
+
+// A fixed-seed generator so the pictures are the same on every build.
+struct Lcg {
+    unsigned state;
+    unsigned next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+    float unit() { return static_cast<float>(next() % 10000) / 10000.0f; }
+};
+
+bool save(const Canvas& canvas, const std::string& folder, const char* name) {
+    const std::string path = folder + "/" + name;
+    if (!canvas.savePng(path)) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+Canvas background() {
+    Canvas c(1024, 768, rgb(90, 170, 80));
+    // Sky and a crowd in the stands above the goal.
+    c.verticalGradient(0, 70, rgb(110, 180, 245), rgb(170, 215, 250));
+    c.fillRect(0, 28, 1024, 70, rgb(60, 70, 95));
+    Lcg lcg{7};
+    const Rgba shirts[] = {rgb(240, 80, 70),   rgb(250, 200, 60), rgb(80, 150, 240),
+                           rgb(250, 250, 250), rgb(160, 90, 220), rgb(60, 200, 120)};
+    for (int row = 0; row < 4; ++row) {
+        for (int x = 4 + (row % 2) * 7; x < 1024; x += 14) {
+            const Rgba shirt = shirts[lcg.next() % 6];
+            const float y = 36.0f + row * 9.0f + lcg.unit() * 2.0f;
+            c.fillCircle(static_cast<float>(x), y, 4.2f, shirt);
+            c.fillCircle(static_cast<float>(x), y - 4.5f, 2.4f, rgb(240, 200, 160));
+        }
+    }
+    // Mowing stripes on the pitch.
+    for (int x = 0; x < 1024; x += 128) {
+        c.fillRect(static_cast<float>(x), 70, static_cast<float>(x + 64), 768, rgb(105, 185, 90));
+    }
+    // The goal: a pale net behind the grid, so the dark labels read well.
+    c.fillRect(46, 62, 978, kNetBottom, rgb(236, 246, 238));
+    for (float d = -1000; d < 1100; d += 22) {
+        c.line(46 + d, 62, 46 + d + 508, kNetBottom, 1.2f, rgb(170, 200, 185, 150));
+        c.line(46 + d + 508, 62, 46 + d, kNetBottom, 1.2f, rgb(170, 200, 185, 150));
+    }
+    // Everything outside the goal's mouth is pitch again.
+    c.fillRect(0, 70, 46, kNetBottom, rgb(90, 170, 80));
+    c.fillRect(978, 70, 1024, kNetBottom, rgb(90, 170, 80));
+    // Posts, crossbar and goal line.
+    const Rgba post = rgb(255, 255, 255);
+    const Rgba shade = rgb(120, 130, 140);
+    c.fillRect(32, 48, 992, 62, shade);
+    c.fillRect(33, 49, 991, 60, post);
+    c.fillRect(32, 48, 46, kNetBottom + 4, shade);
+    c.fillRect(33, 49, 45, kNetBottom + 3, post);
+    c.fillRect(978, 48, 992, kNetBottom + 4, shade);
+    c.fillRect(979, 49, 991, kNetBottom + 3, post);
+    c.fillRect(0, kNetBottom, 1024, kNetBottom + 5, post);
+    // Penalty area and the spot the ball rests on.
+    c.line(250, kNetBottom, 250, 700, 4, post);
+    c.line(774, kNetBottom, 774, 700, 4, post);
+    c.line(250, 700, 774, 700, 4, post);
+    c.fillCircle(512, 710, 7, post);
+    return c;
+}
+
+Canvas ball() {
+    Canvas c(75, 75);
+    const float centre = 37.5f;
+    c.fillCircle(centre + 2, centre + 3, 33, rgb(0, 0, 0, 70)); // shadow
+    c.fillCircle(centre, centre, 34, rgb(30, 30, 30));
+    c.fillCircle(centre, centre, 31.5f, rgb(255, 255, 255));
+    auto pentagon = [&](float cx, float cy, float r, float turn) {
+        std::vector<float> xy;
+        for (int i = 0; i < 5; ++i) {
+            const double a = turn + i * 2 * M_PI / 5 - M_PI / 2;
+            xy.push_back(cx + r * static_cast<float>(std::cos(a)));
+            xy.push_back(cy + r * static_cast<float>(std::sin(a)));
+        }
+        c.fillPolygon(xy, rgb(30, 30, 30));
+    };
+    pentagon(centre, centre, 11, 0);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5 - M_PI / 2;
+        const float px = centre + 27 * static_cast<float>(std::cos(a));
+        const float py = centre + 27 * static_cast<float>(std::sin(a));
+        c.line(centre + 11 * static_cast<float>(std::cos(a)),
+               centre + 11 * static_cast<float>(std::sin(a)), px, py, 2, rgb(30, 30, 30));
+        pentagon(px, py, 8, static_cast<float>(M_PI));
+    }
+    // Clip the rim patches back to the ball.
+    Canvas clipped(75, 75);
+    for (int y = 0; y < 75; ++y) {
+        for (int x = 0; x < 75; ++x) {
+            const float dx = x + 0.5f - centre;
+            const float dy = y + 0.5f - centre;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d <= 34.5f) {
+                clipped.blend(x, y, c.get(x, y), std::min(1.0f, 34.5f - d + 0.5f));
+            } else {
+                clipped.blend(x, y, c.get(x, y));
+            }
+        }
+    }
+    clipped.ring(centre, centre, 32.5f, 3, rgb(30, 30, 30));
+    c = clipped;
+    c.fillCircle(centre - 12, centre - 14, 5, rgb(255, 255, 255, 120)); // shine
+    return c;
+}
+
+Canvas banner(const std::string& font, const std::string& word, const Rgba& fill,
+              const Rgba& edge) {
+    Canvas c(300, 100);
+    c.fillRoundRect(2, 4, 298, 98, 22, rgb(0, 0, 0, 80));
+    c.fillRoundRect(0, 0, 296, 94, 22, edge);
+    c.fillRoundRect(5, 5, 291, 89, 18, fill);
+    int size = 64;
+    while (size > 20 && c.textWidth(font, size, word) > 260) {
+        size -= 2;
+    }
+    const float x = (296 - c.textWidth(font, size, word)) / 2;
+    const float baseline = 47 + size * 0.36f;
+    c.text(font, size, x + 3, baseline + 3, word, rgb(0, 0, 0, 110));
+    c.text(font, size, x, baseline, word, rgb(255, 255, 255));
+    return c;
+}
+
+// Grids for one quadrant (axes along the left column and the bottom row),
+// two (vertical axis in the middle column) and four (both axes centred).
+Canvas grid(int verticalAxisColumn, int horizontalAxisRow) {
+    Canvas c(kGridWidth, kGridHeight);
+    const float left = kGridOrigin;
+    const float top = kGridOrigin;
+    const float right = kGridOrigin + kGridStep * (kColumns - 1);
+    const float bottom = kGridOrigin + kGridStep * (kRows - 1);
+    const Rgba lineColour = rgb(60, 90, 120, 120);
+    for (int col = 0; col < kColumns; ++col) {
+        const float x = left + kGridStep * col;
+        c.line(x, top, x, bottom, 2, lineColour);
+    }
+    for (int row = 0; row < kRows; ++row) {
+        const float y = top + kGridStep * row;
+        c.line(left, y, right, y, 2, lineColour);
+    }
+    const Rgba axis = rgb(25, 45, 110);
+    const float ax = left + kGridStep * verticalAxisColumn;
+    const float ay = top + kGridStep * horizontalAxisRow;
+    c.line(left - (verticalAxisColumn == 0 ? 0 : 24), ay, right + 28, ay, 5, axis);
+    c.line(ax, bottom + (horizontalAxisRow == kRows - 1 ? 0 : 24), ax, top - 30, 5, axis);
+    c.fillPolygon({right + 44, ay, right + 26, ay - 11, right + 26, ay + 11}, axis);
+    c.fillPolygon({ax, top - 46, ax - 11, top - 28, ax + 11, top - 28}, axis);
+    for (int col = 0; col < kColumns; ++col) {
+        for (int row = 0; row < kRows; ++row) {
+            const float x = left + kGridStep * col;
+            const float y = top + kGridStep * row;
+            c.fillCircle(x, y, 5.5f, rgb(255, 255, 255));
+            c.fillCircle(x, y, 4, axis);
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <bold TrueType font>\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string font = argv[2];
+    bool ok = save(background(), out, "background.png");
+    ok = save(ball(), out, "ball.png") && ok;
+    ok = save(banner(font, "SAVED!", rgb(46, 170, 70), rgb(255, 255, 255)), out, "saved.png") && ok;
+    ok = save(banner(font, "MISSED!", rgb(225, 60, 55), rgb(255, 255, 255)), out, "missed.png") &&
+         ok;
+    ok = save(grid(0, kRows - 1), out, "grid1.png") && ok;
+    ok = save(grid(8, kRows - 1), out, "grid2.png") && ok;
+    ok = save(grid(8, 4), out, "grid4.png") && ok;
+    return ok ? 0 : 1;
+}
