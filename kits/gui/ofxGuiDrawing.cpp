@@ -1,11 +1,15 @@
 #include "ofxGuiDrawing.h"
 
-#include <GL/freeglut.h>
+#include "ofBitmapFont.h"
+
+#include <GL/gl.h>
 
 namespace ofxgui {
 
 namespace {
-void* const kFont = GLUT_BITMAP_8_BY_13;
+// GLUT's 8 x 13 bitmap font: every character advances 8 pixels, capitals
+// stand 9 pixels above the baseline.
+constexpr float kCharacterWidth = 8;
 constexpr float kCapitalHeight = 9;
 } // namespace
 
@@ -28,17 +32,11 @@ DrawingStateGuard::~DrawingStateGuard() {
 }
 
 void drawText(const std::string& text, float x, float y) {
-    // The raster position takes the current colour and is placed through the
-    // current transformation; the glyphs are drawn upright in window pixels.
-    glRasterPos2f(x, y);
-    for (const char c : text) {
-        glutBitmapCharacter(kFont, static_cast<unsigned char>(c));
-    }
+    ofDrawBitmapString(text, x, y);
 }
 
 float textWidth(const std::string& text) {
-    return static_cast<float>(
-        glutBitmapLength(kFont, reinterpret_cast<const unsigned char*>(text.c_str())));
+    return kCharacterWidth * static_cast<float>(text.size());
 }
 
 float baselineIn(float rowHeight) {

@@ -32,7 +32,7 @@ private:
     ofRectMode rectMode;
 };
 
-// A line of text in GLUT's 8 x 13 bitmap font, the left end of its baseline
+// A line of text in the platform's bitmap font, the left end of its baseline
 // at (x, y), in the current colour.
 void drawText(const std::string& text, float x, float y);
 float textWidth(const std::string& text);
