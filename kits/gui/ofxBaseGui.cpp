@@ -1,0 +1,25 @@
+#include "ofxBaseGui.h"
+
+#include "ofxSettingsText.h"
+
+std::string ofxBaseGui::getElementName() const {
+    return ofxSettingsElementName(name);
+}
+
+void ofxBaseGui::setPosition(float x, float y) {
+    shape.x = x;
+    shape.y = y;
+}
+
+ofPoint ofxBaseGui::getPosition() const {
+    return ofPoint(shape.x, shape.y);
+}
+
+bool ofxBaseGui::inside(float x, float y) const {
+    return x >= shape.x && x <= shape.x + shape.width && y >= shape.y &&
+           y <= shape.y + shape.height;
+}
+
+void ofxBaseGui::pressAt(float, float) {}
+
+void ofxBaseGui::dragTo(float, float) {}

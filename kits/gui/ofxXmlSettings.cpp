@@ -1,0 +1,268 @@
+#include "ofxXmlSettings.h"
+
+#include "ofUtils.h"
+#include "ofxAtomicFile.h"
+#include "ofxSettingsText.h"
+
+#include <tinyxml.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::string toLineFeeds(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            text += bytes[i];
+        }
+    }
+    return text;
+}
+
+std::string toCrLf(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') {
+            bytes += '\r';
+        }
+        bytes += c;
+    }
+    return bytes;
+}
+
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A new node of the kind the text at `p` starts, told apart the way TinyXML
+// tells them apart; none when the text does not start a node.
+TiXmlNode* newNodeFor(const char* p) {
+    if (*p != '<') {
+        return nullptr;
+    }
+    if (strncasecmp(p, "<?xml", 5) == 0) {
+        return new TiXmlDeclaration();
+    }
+    if (std::strncmp(p, "<!--", 4) == 0) {
+        return new TiXmlComment();
+    }
+    if (std::strncmp(p, "<![CDATA[", 9) == 0) {
+        TiXmlText* text = new TiXmlText("");
+        text->SetCDATA(true);
+        return text;
+    }
+    if (std::strncmp(p, "<!", 2) == 0) {
+        return new TiXmlUnknown();
+    }
+    const unsigned char next = static_cast<unsigned char>(p[1]);
+    if (next >= 127 || std::isalpha(next) || next == '_') {
+        return new TiXmlElement("");
+    }
+    return new TiXmlUnknown();
+}
+
+bool endsWith(const char* begin, const char* end, const char* ending) {
+    const size_t length = std::strlen(ending);
+    return static_cast<size_t>(end - begin) >= length &&
+           std::memcmp(end - length, ending, length) == 0;
+}
+
+// Whether the node read from `begin` to `end` was closed. TinyXML takes a
+// comment or a CDATA section that runs to the end of the text for a whole
+// one; every other node it reads to its ">" or reports an error.
+bool closes(const TiXmlNode& node, const char* begin, const char* end) {
+    if (node.ToComment() != nullptr) {
+        return end - begin >= 7 && endsWith(begin, end, "-->");
+    }
+    if (node.ToText() != nullptr) {
+        return end - begin >= 12 && endsWith(begin, end, "]]>");
+    }
+    return endsWith(begin, end, ">");
+}
+
+// Reads top-level nodes from `text` into `document` one by one and returns
+// the offset where reading stopped (the text's size when all was read). A
+// node counts only when TinyXML read it without error and it was closed.
+size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& document) {
+    // TinyXML takes a CDATA section that ends the text for a broken one, so
+    // the text gets a line end that no node can take in. And it steps over a
+    // multi-byte character by the length its first byte announces, also past
+    // the end of a cut-off text; the zeros keep such a step inside the buffer
+    // and on a terminating zero.
+    const std::string padded = text + '\n' + std::string(4, '\0');
+    const char* const begin = padded.c_str();
+    const char* const end = begin + text.size();
+    const char* p = begin + offset;
+    for (;;) {
+        while (p < end && isXmlSpace(*p)) {
+            ++p;
+        }
+        if (p >= end) {
+            return text.size();
+        }
+        TiXmlNode* node = newNodeFor(p);
+        if (node == nullptr) {
+            break;
+        }
+        // Linked first, so that TinyXML reports its errors to the document.
+        document.LinkEndChild(node);
+        const char* after = node->Parse(p, nullptr, TIXML_ENCODING_UTF8);
+        if (after == nullptr || document.Error() || after <= p || after > end ||
+            !closes(*node, p, after)) {
+            document.RemoveChild(node);
+            document.ClearError();
+            break;
+        }
+        p = after;
+    }
+    return static_cast<size_t>(p - begin);
+}
+
+// Only a regular file is read: a folder or a pipe of that name is no
+// settings file, and waiting on a pipe would stop the program.
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[4096];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) {
+        bytes.clear();
+    }
+    return ok;
+}
+
+} // namespace
+
+ofxXmlSettings::ofxXmlSettings() : document(std::make_unique<TiXmlDocument>()) {}
+
+ofxXmlSettings::~ofxXmlSettings() = default;
+
+void ofxXmlSettings::clear() {
+    document = std::make_unique<TiXmlDocument>();
+    byteOrderMark = false;
+    unreadTail.clear();
+}
+
+bool ofxXmlSettings::loadFile(const std::string& filename) {
+    clear();
+    std::string bytes;
+    if (!readWholeFile(ofToDataPath(filename), bytes)) {
+        return false;
+    }
+    loadFromBuffer(bytes);
+    return true;
+}
+
+void ofxXmlSettings::loadFromBuffer(const std::string& bytes) {
+    clear();
+    const std::string text = toLineFeeds(bytes);
+    size_t start = 0;
+    if (text.compare(0, 3, kByteOrderMark) == 0) {
+        byteOrderMark = true;
+        start = 3;
+    }
+    const size_t stop = readTopLevelNodes(text, start, *document);
+    unreadTail = text.substr(stop);
+}
+
+std::string ofxXmlSettings::toBuffer() const {
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    printer.SetLineBreak("\r\n");
+    document->Accept(&printer);
+    std::string bytes = byteOrderMark ? kByteOrderMark : "";
+    bytes += printer.Str();
+    bytes += toCrLf(unreadTail);
+    return bytes;
+}
+
+bool ofxXmlSettings::saveFile(const std::string& filename) const {
+    return ofxWriteFileAtomically(ofToDataPath(filename), toBuffer());
+}
+
+TiXmlElement* ofxXmlSettings::findElement(const std::string& tag) const {
+    for (TiXmlElement* element = document->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        if (tag == element->Value()) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+bool ofxXmlSettings::tagExists(const std::string& tag) const {
+    return findElement(tag) != nullptr;
+}
+
+bool ofxXmlSettings::findText(const std::string& tag, std::string& text) const {
+    const TiXmlElement* element = findElement(tag);
+    if (element == nullptr || element->FirstChild() == nullptr) {
+        return false;
+    }
+    const TiXmlText* first = element->FirstChild()->ToText();
+    if (first == nullptr) {
+        return false;
+    }
+    text = first->Value();
+    return true;
+}
+
+int ofxXmlSettings::getValue(const std::string& tag, int defaultValue) const {
+    std::string text;
+    return findText(tag, text) ? ofxParseSettingsInt(text) : defaultValue;
+}
+
+float ofxXmlSettings::getValue(const std::string& tag, float defaultValue) const {
+    std::string text;
+    return findText(tag, text) ? ofxParseSettingsFloat(text) : defaultValue;
+}
+
+void ofxXmlSettings::setText(const std::string& tag, const std::string& text) {
+    TiXmlElement* element = findElement(tag);
+    if (element == nullptr) {
+        element = new TiXmlElement(tag.c_str());
+        document->LinkEndChild(element);
+    }
+    // Attributes are not content and stay.
+    element->Clear();
+    element->LinkEndChild(new TiXmlText(text.c_str()));
+}
+
+void ofxXmlSettings::setValue(const std::string& tag, int value) {
+    setText(tag, std::to_string(value));
+}
+
+void ofxXmlSettings::setValue(const std::string& tag, float value) {
+    setText(tag, ofxFormatSettingsFloat(value));
+}

@@ -1,0 +1,3 @@
+#include "ofBaseApp.h"
+
+ofBaseApp::~ofBaseApp() = default;

@@ -1,0 +1,91 @@
+#include "GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace guitest;
+namespace fs = std::filesystem;
+
+const char kSettings[] = "data/settings.xml";
+
+TEST(SettingsSave, ReplacesTheFileKeepingItsPermissionsAndLeavesNoTemporaryFile) {
+    InTempFolder folder;
+    writeFile(kSettings, "<far_thres>1</far_thres>\r\n");
+    ASSERT_EQ(chmod(kSettings, 0640), 0);
+    GameControls c;
+    c.panel.saveToFile("settings.xml");
+    EXPECT_EQ(folderEntries("data"), std::vector<std::string>{"settings.xml"});
+    struct stat info;
+    ASSERT_EQ(stat(kSettings, &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_NE(readFile(kSettings).find("<far_thres>70</far_thres>"), std::string::npos);
+}
+
+TEST(SettingsSave, WithoutADataFolderWritesNothing) {
+    InTempFolder folder(false);
+    GameControls c;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    c.panel.saveToFile("settings.xml");
+    c.panel.loadFromFile("settings.xml");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a failed save was reported";
+    EXPECT_TRUE(folderEntries(".").empty());
+    // Loading without the folder sets the values as they are.
+    c.nearThreshold.setValue(12);
+    c.panel.loadFromFile("settings.xml");
+    EXPECT_EQ(c.nearThreshold.getValue(), 12);
+}
+
+TEST(SettingsSave, AFileThatCannotBeReplacedStaysAsItWas) {
+    InTempFolder folder;
+    // A folder where the file should be: neither readable nor replaceable.
+    fs::create_directory(kSettings);
+    writeFile(std::string(kSettings) + "/inside", "kept");
+    GameControls c;
+    c.panel.loadFromFile("settings.xml");
+    c.panel.saveToFile("settings.xml");
+    EXPECT_TRUE(fs::is_directory(kSettings));
+    EXPECT_EQ(readFile(std::string(kSettings) + "/inside"), "kept");
+    EXPECT_EQ(folderEntries("data"), std::vector<std::string>{"settings.xml"});
+}
+
+TEST(SettingsSave, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    InTempFolder folder;
+    const std::string old = golden("foreign.in.xml");
+    writeFile(kSettings, old);
+    GameControls c;
+    c.nearThreshold.setValue(1);
+
+    // Files may grow to 64 bytes only: the new content cannot be written.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    c.panel.saveToFile("settings.xml");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_EQ(readFile(kSettings), old);
+    EXPECT_EQ(folderEntries("data"), std::vector<std::string>{"settings.xml"});
+}
+
+TEST(SettingsSave, ASymbolicLinkStaysAndItsFileIsReplaced) {
+    InTempFolder folder;
+    writeFile("real.xml", "<!-- mine -->\r\n");
+    fs::create_symlink("../real.xml", kSettings);
+    GameControls c;
+    c.panel.saveToFile("settings.xml");
+    EXPECT_TRUE(fs::is_symlink(kSettings));
+    EXPECT_EQ(readFile("real.xml"), "<!-- mine -->\r\n" + golden("defaults.xml"));
+}
+
+} // namespace
