@@ -111,6 +111,67 @@ INSTANTIATE_TEST_SUITE_P(Misses, MissMarkTest,
                                            MarkCase{4, {true, true, true}},
                                            MarkCase{7, {true, true, true}}));
 
+// The pair's left end depends on the signs: a minus sign widens the text.
+TEST_F(DrawnGame, PairStartsFurtherLeftForEachNegativeNumber) {
+    startGame();
+    auto leftEdge = [&](int x, int y) {
+        app->shownX = x;
+        app->shownY = y;
+        drawOnly();
+        const std::vector<unsigned char> frame = gktest::readFrame();
+        for (int column = 0; column < gktest::kWidth; ++column) {
+            for (int row = 200; row < 460; ++row) {
+                const size_t i = (static_cast<size_t>(row) * gktest::kWidth + column) * 4;
+                if (pairOrange(ofColor(frame[i], frame[i + 1], frame[i + 2]))) {
+                    return column;
+                }
+            }
+        }
+        return -1;
+    };
+    const int bothNegative = leftEdge(-1, -1);
+    ASSERT_GE(bothNegative, 0);
+    EXPECT_NEAR(leftEdge(0, 0) - bothNegative, 75, 1);
+    EXPECT_NEAR(leftEdge(0, -3) - bothNegative, 25, 1);
+    EXPECT_NEAR(leftEdge(-2, 0) - bothNegative, 25, 1);
+    EXPECT_NEAR(leftEdge(16, 8) - bothNegative, 75, 1);
+}
+
+// Settings 3 and 4 show the same grid and labels; a value out of range
+// (only a settings file can give one) shows neither grid nor labels.
+TEST_F(DrawnGame, QuadrantSettingChoosesGridAndLabels) {
+    auto frameFor = [&](int mode) {
+        app->quadrantMode.setValue(mode);
+        drawOnly();
+        return gktest::readFrame();
+    };
+    EXPECT_TRUE(frameFor(3) == frameFor(4));
+    EXPECT_TRUE(frameFor(0) == frameFor(5));
+    EXPECT_FALSE(frameFor(1) == frameFor(0));
+    EXPECT_FALSE(frameFor(1) == frameFor(2));
+    EXPECT_FALSE(frameFor(2) == frameFor(3));
+
+    // The y-axis labels are the dark green numbers left of the grid.
+    frameFor(5);
+    EXPECT_EQ(countPixels(50, 110, 118, 560, textGreen), 0);
+    frameFor(1);
+    EXPECT_GT(countPixels(50, 110, 118, 560, textGreen), 1000);
+}
+
+TEST_F(DrawnGame, CameraViewsShowTheSilhouetteMask) {
+    Frame frame;
+    frame.body(100, 300, 200, 400);
+    turn(frame);
+    // Camera (100..200, 300..400) is (72..135, 507..570) in the mask view;
+    // the part looked at keeps clear of the grid's white rings.
+    EXPECT_EQ(countPixels(76, 515, 112, 562, brightWhite), 0);
+    app->showCameraImages.setValue(true);
+    drawOnly();
+    savePicture("camera-views.png");
+    EXPECT_EQ(countPixels(76, 515, 112, 562, brightWhite), 36 * 47);
+    EXPECT_EQ(countPixels(140, 515, 200, 562, brightWhite), 0);
+}
+
 TEST_F(DrawnGame, CrowdStartsWithTheFirstFrameOnly) {
     EXPECT_EQ(app->crowdStarted, 0);
     drawOnly();
