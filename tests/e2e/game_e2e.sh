@@ -4,9 +4,9 @@
 #   game_e2e.sh play      plays the "sidestep" camera recording through
 #                         fakenect and checks the screens at known moments:
 #                         the start box over the player, the announced pair,
-#                         the missed banner, the miss marks, the game over;
-#                         then saves the settings with "s" and quits with
-#                         Escape.
+#                         the missed banner with one miss mark lit, two marks,
+#                         the game over; then saves the settings with "s" and
+#                         quits with Escape.
 #   game_e2e.sh nocamera  runs without any camera: the start screen without a
 #                         message box, the panel on "g", "s" and Escape.
 #
@@ -106,19 +106,26 @@ case "$mode" in
 play)
     # The recording: the player walks in and holds the arms out over the
     # dots (about 4 s), steps to the screen's edge where every throw misses
-    # (three throws of about 8.6 s each), and after 50 s comes back to
-    # restart. Screenshots every second cover all of it.
-    for i in $(seq -w 1 75); do
+    # (three throws of about 8.6 s each), and after 62 s comes back to
+    # restart. A screenshot every second is checked as it comes, until every
+    # moment has been seen or the recording is over.
+    checks=(start+silhouette pair banner-missed+marks-1 marks-2 game-over+silhouette)
+    declare -A seen=()
+    for i in $(seq -w 1 80); do
         shot "play-$i"
+        for c in "${checks[@]}"; do
+            if [ -z "${seen[$c]:-}" ] && "$CHECK" "$c" "$WORK/shots/play-$i.png" >/dev/null; then
+                seen[$c]=1
+                echo "seen $c in play-$i"
+            fi
+        done
+        [ "${#seen[@]}" -eq "${#checks[@]}" ] && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game stopped during the recording"
         sleep 1
     done
-    kill -0 "$game_pid" 2>/dev/null || fail "the game stopped during the recording"
-    shots=("$WORK"/shots/play-*.png)
-    expect_screen start+silhouette "${shots[@]}"
-    expect_screen pair "${shots[@]}"
-    expect_screen banner-missed+marks-1 "${shots[@]}"
-    expect_screen marks-2 "${shots[@]}"
-    expect_screen game-over+silhouette "${shots[@]}"
+    for c in "${checks[@]}"; do
+        [ -n "${seen[$c]:-}" ] || fail "never seen on screen: $c"
+    done
     save_and_quit
     ;;
 nocamera)

@@ -44,7 +44,7 @@ TEST(SceneTest, PlayersHoldTheArmsOutOverTheDotsToStart) {
     EXPECT_TRUE(coversBothDots(frameAt("one-player", 6)));
     EXPECT_TRUE(coversBothDots(frameAt("one-player", 88)));
     EXPECT_TRUE(coversBothDots(frameAt("sidestep", 5)));
-    EXPECT_TRUE(coversBothDots(frameAt("sidestep", 55)));
+    EXPECT_TRUE(coversBothDots(frameAt("sidestep", 67)));
     EXPECT_TRUE(coversBothDots(frameAt("two-players", 12)));
     EXPECT_TRUE(coversBothDots(frameAt("two-players", 59)));
 }
@@ -68,7 +68,7 @@ TEST(SceneTest, NobodyInTheEmptyScene) {
 // At the screen's edge no grid point, in camera pixels (122 + 49 c,
 // 150 + 49 r) / 1.6, is covered: every throw is a miss.
 TEST(SceneTest, SidestepCoversNoGridPoint) {
-    for (float t = 8; t <= 50; t += 2) {
+    for (float t = 8; t <= 62; t += 2) {
         const std::vector<uint16_t> raw = frameAt("sidestep", t);
         EXPECT_TRUE(inBand(depthAt(raw, 20, 300))) << "the player stays in view at " << t;
         for (int c = 0; c < 17; ++c) {
@@ -136,7 +136,7 @@ TEST(SceneTest, DotsAreCoveredByOneBodyOnlyWhenMeant) {
     const std::vector<Case> cases = {
         {"one-player", {{4.0f, 7.7f}, {85.0f, 90.7f}}},
         {"two-players", {{10.2f, 14.0f}, {57.2f, 62.0f}}},
-        {"sidestep", {{3.5f, 7.0f}, {52.0f, 57.0f}}},
+        {"sidestep", {{3.5f, 7.0f}, {64.0f, 69.0f}}},
     };
     const std::vector<Scene> all = scenes::allScenes();
     for (const Case& c : cases) {

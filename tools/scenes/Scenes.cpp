@@ -82,18 +82,19 @@ Scene twoPlayers() {
 
 // A player who starts the game and then stands at the screen's left edge,
 // where no grid point can be covered: every throw is a miss, so the game is
-// over after three throws, whatever the targets. Then the player comes back
-// and restarts it. The end-to-end tests use it for their known moments.
+// over after three throws (about 30 s in), whatever the targets. After 62 s,
+// leaving time for a slow machine, the player comes back and restarts it.
+// The end-to-end tests use it for their known moments.
 Scene sidestep() {
     Scene s;
     s.name = "sidestep";
-    s.seconds = 75;
+    s.seconds = 80;
     Actor player;
     player.keys = {
         key(1.0f, armsDown(-60)),     key(3.0f, armsDown(kMiddle)),  key(3.5f, armsDown(kMiddle)),
         key(4.2f, armsOut(kMiddle)),  key(6.5f, armsOut(kMiddle)),   key(7.5f, handsOnHips(0)),
-        key(50.0f, handsOnHips(0)),   key(51.5f, armsDown(kMiddle)), key(52.0f, armsDown(kMiddle)),
-        key(52.7f, armsOut(kMiddle)), key(56.0f, armsOut(kMiddle)),  key(57.0f, armsDown(kMiddle)),
+        key(62.0f, handsOnHips(0)),   key(63.5f, armsDown(kMiddle)), key(64.0f, armsDown(kMiddle)),
+        key(64.7f, armsOut(kMiddle)), key(68.0f, armsOut(kMiddle)),  key(69.0f, armsDown(kMiddle)),
     };
     s.actors.push_back(player);
     return s;
