@@ -133,7 +133,7 @@ private:
     void updateSilhouettes();
     void updateThrowCycle();
     void startThrow();
-    void holdStartScreen();
+    void placeDots();
 
     // Parts of the draw hook, in the order the frame draws them.
     void drawBlobs();

@@ -36,7 +36,9 @@ void testApp::updateSilhouettes() {
     blobFinder.findContours(depthImage, minBlobArea, 153600, 2, false, true);
 }
 
-void testApp::holdStartScreen() {
+// The dots of the start and game-over screens; their camera y is held in
+// the target's camera y while one of those screens is due.
+void testApp::placeDots() {
     dotScreenX1 = 367;
     dotScreenX2 = 661;
     dotScreenY = 248;
@@ -53,7 +55,7 @@ void testApp::updateThrowCycle() {
         phase = PHASE_IDLE;
         ballImageX = 475;
         ballImageY = 673;
-        holdStartScreen();
+        placeDots();
     }
 
     const ofPoint restPoint(512, 710, 0);
@@ -83,7 +85,7 @@ void testApp::updateThrowCycle() {
         phase = PHASE_READY;
     } else if (misses > 3) {
         gameOver = 1;
-        holdStartScreen();
+        placeDots();
         ballTimer.setRunSeconds(0);
         ballTimer.moveToAfterDelay(restPoint, 0);
         roundCount = 1;

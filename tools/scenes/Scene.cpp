@@ -16,8 +16,9 @@ constexpr float kHeadRadius = 30;
 constexpr float kTorsoHalfWidth = 52;
 constexpr float kTorsoTop = 140;
 constexpr float kTorsoBottom = 390;
-constexpr float kLegInner = 8;
-constexpr float kLegOuter = 45;
+constexpr float kHipX = 24;  // middle of a leg at the hips
+constexpr float kFootX = 30; // middle of a leg below the picture
+constexpr float kLegRadius = 18;
 
 float lerp(float a, float b, float t) {
     return a + (b - a) * t;
@@ -149,14 +150,34 @@ void drawPerson(const Pose& pose, std::vector<uint16_t>& depth) {
     }
     const uint16_t mm = static_cast<uint16_t>(std::lround(pose.depthMm));
     const float x = pose.x;
-    fillCircle(depth, x, kHeadY, kHeadRadius, mm);
-    fillRect(depth, x - 12, kHeadY, x + 12, kTorsoTop + 1, mm); // neck
-    fillRect(depth, x - kTorsoHalfWidth, kTorsoTop, x + kTorsoHalfWidth, kTorsoBottom, mm);
+
+    // Head and neck.
+    fill(depth, x - kHeadRadius, kHeadY - kHeadRadius - 6, x + kHeadRadius,
+         kHeadY + kHeadRadius + 6, mm, [=](float px, float py) {
+             const float dx = (px - x) / (kHeadRadius - 3);
+             const float dy = (py - kHeadY) / (kHeadRadius + 3);
+             return dx * dx + dy * dy <= 1;
+         });
+    fillRect(depth, x - 11, kHeadY, x + 11, kTorsoTop + 1, mm);
+
+    // Torso: broad at the shoulders, narrower at the waist, a little wider
+    // again at the hips.
+    fill(depth, x - kTorsoHalfWidth, kTorsoTop, x + kTorsoHalfWidth, kTorsoBottom, mm,
+         [=](float px, float py) {
+             const float waist = 300;
+             const float half =
+                 py < waist ? lerp(kTorsoHalfWidth, 42, (py - kTorsoTop) / (waist - kTorsoTop))
+                            : lerp(42, 47, (py - waist) / (kTorsoBottom - waist));
+             return std::fabs(px - x) <= half;
+         });
     fillCircle(depth, x - kShoulderHalfWidth, kShoulderY + 2, kArmRadius + 4, mm);
     fillCircle(depth, x + kShoulderHalfWidth, kShoulderY + 2, kArmRadius + 4, mm);
-    fillRect(depth, x - kLegOuter, kTorsoBottom - 10, x - kLegInner, kHeight, mm);
-    fillRect(depth, x + kLegInner, kTorsoBottom - 10, x + kLegOuter, kHeight, mm);
 
+    // Legs, slightly apart, running out of the picture.
+    fillCapsule(depth, x - kHipX, kTorsoBottom - 10, x - kFootX, kHeight + 40, kLegRadius, mm);
+    fillCapsule(depth, x + kHipX, kTorsoBottom - 10, x + kFootX, kHeight + 40, kLegRadius, mm);
+
+    // Arms and hands.
     const float leftHandX = x + pose.leftHandX;
     const float leftHandY = kShoulderY + pose.leftHandY;
     const float rightHandX = x + pose.rightHandX;
