@@ -12,7 +12,7 @@ PACKAGES=(
     libtinyxml-dev libpoco-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick
-    lame fonts-dejavu-core clang-format valgrind
+    lame fonts-dejavu-core fonts-liberation clang-format valgrind
 )
 
 missing=()
