@@ -133,8 +133,9 @@ nocamera)
     "$CHECK" silhouette "$WORK/shots/idle.png" && fail "a silhouette without a camera"
     "$CHECK" start "$WORK/shots/idle.png" && fail "a start box with nobody in view"
     expect_screen marks-0 "$WORK/shots/idle.png"
-    grep -q "ofxKinect: No available devices found" "$WORK/game.out" ||
-        fail "no camera was not logged"
+    # No device, or no USB at all for the device library.
+    grep -qE "ofxKinect: (No available devices found|freenect_init failed)" \
+        "$WORK/game.out" "$WORK/game.err" || fail "no camera was not logged"
     key g
     sleep 1
     shot panel
