@@ -2,6 +2,7 @@
 
 #include "ofxKinectDepth.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -38,14 +39,17 @@ bool FakenectWriter::addFrame(const uint16_t* depthMillimetres, const uint8_t* r
         raw[i] = ofxKinectMillimetresToRaw(depthMillimetres[i]);
     }
     const std::string depthName = std::string("d-") + stamp + ".pgm";
-    bool written = writeFile(depthName, "P5 640 480 65535\n", raw.data(), raw.size() * 2);
+    bool written =
+        writeOrLink(depthName, "P5 640 480 65535\n", reinterpret_cast<const uint8_t*>(raw.data()),
+                    raw.size() * 2, lastDepth_);
     if (written) {
         written = std::fprintf(index_, "%s\n", depthName.c_str()) > 0;
     }
     if (written && rgb != nullptr) {
         const std::string videoName = std::string("r-") + stamp + ".ppm";
-        written = writeFile(videoName, "P6 640 480 255\n", rgb, kWidth * kHeight * 3) &&
-                  std::fprintf(index_, "%s\n", videoName.c_str()) > 0;
+        written =
+            writeOrLink(videoName, "P6 640 480 255\n", rgb, kWidth * kHeight * 3, lastVideo_) &&
+            std::fprintf(index_, "%s\n", videoName.c_str()) > 0;
     }
     ok_ = ok_ && written;
     return written;
@@ -69,4 +73,26 @@ bool FakenectWriter::writeFile(const std::string& name, const std::string& heade
                    std::fwrite(data, 1, bytes, file) == bytes;
     written = (std::fclose(file) == 0) && written;
     return written;
+}
+
+bool FakenectWriter::writeOrLink(const std::string& name, const std::string& header,
+                                 const uint8_t* data, size_t bytes, LastFile& last) {
+    // Recorded scenes hold still most of the time, and fakenect opens each
+    // frame by the name INDEX.txt lists, so a frame equal to the one before
+    // it becomes a hard link to that file: minutes of recording then take
+    // megabytes instead of gigabytes.
+    if (!last.name.empty() && last.content.size() == bytes &&
+        std::equal(data, data + bytes, last.content.begin())) {
+        std::error_code error;
+        std::filesystem::create_hard_link(folder_ + "/" + last.name, folder_ + "/" + name, error);
+        if (!error) {
+            return true;
+        }
+    }
+    if (!writeFile(name, header, data, bytes)) {
+        return false;
+    }
+    last.name = name;
+    last.content.assign(data, data + bytes);
+    return true;
 }

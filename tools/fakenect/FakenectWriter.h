@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Writes a recording folder for fakenect, libfreenect's simulator, from
 // depth frames in millimetres and optional RGB frames, 640 x 480 each, at
@@ -18,7 +19,8 @@
 // The folder holds "INDEX.txt", one file name per line in playing order, and
 // per frame "d-<seconds>-<frame>.pgm" (a one-line header "P5 640 480 65535"
 // then 640 x 480 unsigned 16-bit raw 11-bit depths in the machine's byte
-// order) and, with colour, "r-<seconds>-<frame>.ppm" ("P6 640 480 255" then
+// order; a frame equal to the one before it is a hard link to that one's
+// file) and, with colour, "r-<seconds>-<frame>.ppm" ("P6 640 480 255" then
 // RGB bytes). fakenect plays the files once, paced by the seconds in their
 // names, and then reports failure on every further call; it needs no
 // accelerometer files. Depths are stored as the raw value whose conversion
@@ -49,6 +51,13 @@ public:
     const std::string& folder() const { return folder_; }
 
 private:
+    struct LastFile {
+        std::string name;
+        std::vector<uint8_t> content;
+    };
+
+    bool writeOrLink(const std::string& name, const std::string& header, const uint8_t* data,
+                     size_t bytes, LastFile& last);
     bool writeFile(const std::string& name, const std::string& header, const void* data,
                    size_t bytes);
 
@@ -56,4 +65,6 @@ private:
     std::FILE* index_ = nullptr;
     bool ok_ = true;
     int frames_ = 0;
+    LastFile lastDepth_;
+    LastFile lastVideo_;
 };
