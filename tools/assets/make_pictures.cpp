@@ -80,10 +80,20 @@ Canvas background() {
     c.fillRect(978, 48, 992, kNetBottom + 4, shade);
     c.fillRect(979, 49, 991, kNetBottom + 3, post);
     c.fillRect(0, kNetBottom, 1024, kNetBottom + 5, post);
-    // Penalty area and the spot the ball rests on.
-    c.line(250, kNetBottom, 250, 700, 4, post);
-    c.line(774, kNetBottom, 774, 700, 4, post);
-    c.line(250, 700, 774, 700, 4, post);
+    // The penalty arc and the spot the ball rests on; the arc stays below the
+    // x-axis labels, which stand on the grass just under the goal line.
+    const float arcTop = 628;
+    for (int step = 0; step < 180; ++step) {
+        const double a0 = M_PI * step / 180;
+        const double a1 = M_PI * (step + 1) / 180;
+        const float x0 = 512 + 190 * static_cast<float>(std::cos(a0));
+        const float y0 = 560 + 190 * static_cast<float>(std::sin(a0));
+        const float x1 = 512 + 190 * static_cast<float>(std::cos(a1));
+        const float y1 = 560 + 190 * static_cast<float>(std::sin(a1));
+        if (y0 >= arcTop && y1 >= arcTop) {
+            c.line(x0, y0, x1, y1, 4, post);
+        }
+    }
     c.fillCircle(512, 710, 7, post);
     return c;
 }
