@@ -16,7 +16,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # FreeImage and OpenCV ship neither a pkg-config file nor a CMake package in
-# the Debian packages used here (only core, imgproc and imgcodecs are
+# the Debian packages used here (only core and imgproc are
 # installed), so they are located by hand.
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
 find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
@@ -26,7 +26,7 @@ target_link_libraries(deps_freeimage INTERFACE ${FREEIMAGE_LIBRARY})
 add_library(deps::freeimage ALIAS deps_freeimage)
 
 find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
-foreach(module core imgproc imgcodecs)
+foreach(module core imgproc)
     find_library(OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
     add_library(deps_opencv_${module} INTERFACE)
     target_include_directories(deps_opencv_${module} SYSTEM INTERFACE ${OPENCV_INCLUDE_DIR})
@@ -34,7 +34,6 @@ foreach(module core imgproc imgcodecs)
     add_library(deps::opencv_${module} ALIAS deps_opencv_${module})
 endforeach()
 target_link_libraries(deps_opencv_imgproc INTERFACE deps::opencv_core)
-target_link_libraries(deps_opencv_imgcodecs INTERFACE deps::opencv_core)
 
 add_library(deps::gl ALIAS OpenGL::GL)
 add_library(deps::glut ALIAS PkgConfig::GLUT)

@@ -7,11 +7,11 @@ PACKAGES=(
     cmake g++ make pkg-config
     freeglut3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri
     libfreeimage-dev libfreetype-dev libsdl2-mixer-dev
-    libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
-    libfreenect-dev libfreenect-bin
+    libopencv-core-dev libopencv-imgproc-dev
+    libfreenect-dev
     libtinyxml-dev libpoco-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils x11-apps imagemagick
+    xvfb xauth xdotool x11-utils imagemagick
     lame fonts-dejavu-core fonts-liberation clang-format valgrind
 )
 
