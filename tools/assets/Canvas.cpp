@@ -141,46 +141,51 @@ void Canvas::verticalGradient(float y0, float y1, const Rgba& top, const Rgba& b
     }
 }
 
-namespace {
-
-struct Face {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    Face(const std::string& path, int pixelSize) {
-        if (FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
-            return;
-        }
-        if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-            face = nullptr;
-            return;
-        }
-        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+Font::Font(const std::string& path) {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        return;
     }
-    ~Face() {
-        if (face != nullptr) {
-            FT_Done_Face(face);
-        }
-        if (library != nullptr) {
-            FT_Done_FreeType(library);
+    if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
+        face_ = nullptr;
+    }
+}
+
+Font::~Font() {
+    if (face_ != nullptr) {
+        FT_Done_Face(face_);
+    }
+    if (library_ != nullptr) {
+        FT_Done_FreeType(library_);
+    }
+}
+
+void Font::setPixelSize(int pixelSize) {
+    if (face_ != nullptr) {
+        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
+    }
+}
+
+float Font::width(const std::string& s) const {
+    float w = 0;
+    for (unsigned char ch : s) {
+        if (face_ != nullptr && FT_Load_Char(face_, ch, FT_LOAD_DEFAULT) == 0) {
+            w += face_->glyph->advance.x / 64.0f;
         }
     }
-};
+    return w;
+}
 
-} // namespace
-
-bool Canvas::text(const std::string& fontPath, int pixelSize, float x, float y,
-                  const std::string& s, const Rgba& colour) {
-    Face f(fontPath, pixelSize);
-    if (f.face == nullptr) {
-        return false;
+void Canvas::text(const Font& font, float x, float y, const std::string& s, const Rgba& colour) {
+    if (!font.ok()) {
+        return;
     }
     float penX = x;
     for (unsigned char ch : s) {
-        if (FT_Load_Char(f.face, ch, FT_LOAD_RENDER) != 0) {
+        if (FT_Load_Char(font.face_, ch, FT_LOAD_RENDER) != 0) {
             continue;
         }
-        const FT_GlyphSlot g = f.face->glyph;
+        const FT_GlyphSlot g = font.face_->glyph;
         const int left = static_cast<int>(std::lround(penX)) + g->bitmap_left;
         const int top = static_cast<int>(std::lround(y)) - g->bitmap_top;
         for (unsigned row = 0; row < g->bitmap.rows; ++row) {
@@ -192,21 +197,6 @@ bool Canvas::text(const std::string& fontPath, int pixelSize, float x, float y,
         }
         penX += g->advance.x / 64.0f;
     }
-    return true;
-}
-
-float Canvas::textWidth(const std::string& fontPath, int pixelSize, const std::string& s) {
-    Face f(fontPath, pixelSize);
-    if (f.face == nullptr) {
-        return 0;
-    }
-    float w = 0;
-    for (unsigned char ch : s) {
-        if (FT_Load_Char(f.face, ch, FT_LOAD_DEFAULT) == 0) {
-            w += f.face->glyph->advance.x / 64.0f;
-        }
-    }
-    return w;
 }
 
 bool Canvas::savePng(const std::string& path) const {

@@ -13,6 +13,28 @@ struct Rgba {
     float a = 1;
 };
 
+// A colour from 8-bit channels.
+Rgba rgb(int r, int g, int b, int a = 255);
+
+// A TrueType font file, opened once and rendered at any pixel size.
+class Font {
+public:
+    explicit Font(const std::string& path);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    bool ok() const { return face_ != nullptr; }
+    void setPixelSize(int pixelSize);
+    // Width in pixels that `s` covers at the current size.
+    float width(const std::string& s) const;
+
+private:
+    friend class Canvas;
+    struct FT_LibraryRec_* library_ = nullptr;
+    struct FT_FaceRec_* face_ = nullptr;
+};
+
 class Canvas {
 public:
     Canvas(int width, int height, Rgba fill = {0, 0, 0, 0});
@@ -33,12 +55,8 @@ public:
     void fillPolygon(const std::vector<float>& xy, const Rgba& colour);
     void verticalGradient(float y0, float y1, const Rgba& top, const Rgba& bottom);
 
-    // Text with its baseline's left end at (x, y), in a TrueType font file.
-    // Returns false when the font cannot be used.
-    bool text(const std::string& fontPath, int pixelSize, float x, float y, const std::string& s,
-              const Rgba& colour);
-    // Width in pixels that `text` would cover.
-    float textWidth(const std::string& fontPath, int pixelSize, const std::string& s);
+    // Text with its baseline's left end at (x, y), at the font's current size.
+    void text(const Font& font, float x, float y, const std::string& s, const Rgba& colour);
 
     bool savePng(const std::string& path) const;
 
@@ -50,5 +68,3 @@ private:
     int height_;
     std::vector<Rgba> pixels_;
 };
-
-Rgba rgb(int r, int g, int b, int a = 255);

@@ -142,20 +142,21 @@ Canvas ball() {
     return c;
 }
 
-Canvas banner(const std::string& font, const std::string& word, const Rgba& fill,
-              const Rgba& edge) {
+Canvas banner(Font& font, const std::string& word, const Rgba& fill, const Rgba& edge) {
     Canvas c(300, 100);
     c.fillRoundRect(2, 4, 298, 98, 22, rgb(0, 0, 0, 80));
     c.fillRoundRect(0, 0, 296, 94, 22, edge);
     c.fillRoundRect(5, 5, 291, 89, 18, fill);
     int size = 64;
-    while (size > 20 && c.textWidth(font, size, word) > 260) {
+    font.setPixelSize(size);
+    while (size > 20 && font.width(word) > 260) {
         size -= 2;
+        font.setPixelSize(size);
     }
-    const float x = (296 - c.textWidth(font, size, word)) / 2;
+    const float x = (296 - font.width(word)) / 2;
     const float baseline = 47 + size * 0.36f;
-    c.text(font, size, x + 3, baseline + 3, word, rgb(0, 0, 0, 110));
-    c.text(font, size, x, baseline, word, rgb(255, 255, 255));
+    c.text(font, x + 3, baseline + 3, word, rgb(0, 0, 0, 110));
+    c.text(font, x, baseline, word, rgb(255, 255, 255));
     return c;
 }
 
@@ -202,7 +203,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    const std::string font = argv[2];
+    Font font(argv[2]);
+    if (!font.ok()) {
+        std::fprintf(stderr, "make_pictures: cannot use the font %s\n", argv[2]);
+        return 1;
+    }
     bool ok = save(background(), out, "background.png");
     ok = save(ball(), out, "ball.png") && ok;
     ok = save(banner(font, "SAVED!", rgb(46, 170, 70), rgb(255, 255, 255)), out, "saved.png") && ok;
