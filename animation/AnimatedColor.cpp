@@ -61,11 +61,11 @@ void AnimatedColor::fadeAlphaTo(float alpha) {
 }
 
 void AnimatedColor::fadeToClear() {
-    moveTo(withAlpha(currentColor(), 0));
+    fadeAlphaTo(0);
 }
 
 void AnimatedColor::fadeToOpaque() {
-    moveTo(withAlpha(currentColor(), 255));
+    fadeAlphaTo(255);
 }
 
 void AnimatedColor::startPending() {
@@ -90,9 +90,7 @@ void AnimatedColor::moveToAfterDelay(ofColor target, float delay) {
 }
 
 void AnimatedColor::setAlpha(float alpha) {
-    fromColor = withAlpha(currentColor(), wrapToByte(alpha));
-    toColor = fromColor;
-    resetRun();
+    jumpTo(withAlpha(currentColor(), wrapToByte(alpha)));
 }
 
 void AnimatedColor::beginBlink(float seconds) {

@@ -10,10 +10,8 @@ float blend(float from, float to, float c) {
 
 } // namespace
 
+// The three positions start at the origin, as every ofPoint does.
 AnimatedPoint::AnimatedPoint() {
-    fromPosition = ofPoint(0, 0, 0);
-    toPosition = ofPoint(0, 0, 0);
-    pendingPosition = ofPoint(0, 0, 0);
     initDefaults();
 }
 

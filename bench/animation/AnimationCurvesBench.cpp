@@ -1,32 +1,22 @@
 #include "AnimatedPoint.h"
+#include "AnimationCurves.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class CurveBench : public Animation {
-public:
-    explicit CurveBench(int kind) {
-        initDefaults();
-        setCurveKind(kind);
-    }
-
-protected:
-    void startPending() override {}
-};
-
 // One curve evaluation per iteration, over a sweep of progress values.
 void BM_CurveValue(benchmark::State& state) {
-    const CurveBench curve(static_cast<int>(state.range(0)));
+    const int kind = static_cast<int>(state.range(0));
     float x = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(curve.curveValue(x));
+        benchmark::DoNotOptimize(evaluateCurve(kind, x));
         x += 1.0f / 1024;
         if (x > 1) {
             x = 0;
         }
     }
-    state.SetLabel(Animation::curveName(static_cast<int>(state.range(0))));
+    state.SetLabel(curveKindName(kind));
 }
 BENCHMARK(BM_CurveValue)->DenseRange(0, 15);
 
