@@ -33,7 +33,6 @@ void ofSoundPlayer::unloadSound() {
     // looks for it among the channels of a system that is open.
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
-    channel_ = -1;
 }
 
 bool ofSoundPlayer::isLoaded() const {

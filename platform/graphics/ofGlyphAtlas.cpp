@@ -1,7 +1,5 @@
 #include "ofGlyphAtlas.h"
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -51,59 +49,34 @@ Packing pack(const std::vector<ofGlyphBitmap>& bitmaps) {
 
 } // namespace
 
-unsigned int ofMakeGlyphAtlas(const std::vector<ofGlyphBitmap>& bitmaps,
-                              std::vector<ofGlyphPlace>& places) {
+bool ofMakeGlyphAtlas(const std::vector<ofGlyphBitmap>& bitmaps, std::vector<ofGlyphPlace>& places,
+                      ofTexture& atlas) {
     places.assign(bitmaps.size(), ofGlyphPlace{});
     const Packing p = pack(bitmaps);
 
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (p.width > maxSize || p.height > maxSize) {
-        return 0;
+    // Grey and alpha pairs: white everywhere, so that filtering at a glyph's
+    // edge blends only its alpha.
+    std::vector<uint8_t> pixels(static_cast<size_t>(p.width) * p.height * 2, 0);
+    for (size_t i = 0; i < pixels.size(); i += 2) {
+        pixels[i] = 255;
     }
-
-    std::vector<uint8_t> pixels(static_cast<size_t>(p.width) * p.height, 0);
     for (size_t i = 0; i < bitmaps.size(); ++i) {
         const ofGlyphBitmap& b = bitmaps[i];
         if (b.width <= 0 || b.height <= 0) {
             continue;
         }
         for (int row = 0; row < b.height; ++row) {
-            std::copy_n(&b.coverage[static_cast<size_t>(row) * b.width], b.width,
-                        &pixels[static_cast<size_t>(p.y[i] + row) * p.width + p.x[i]]);
+            const uint8_t* coverage = &b.coverage[static_cast<size_t>(row) * b.width];
+            uint8_t* out = &pixels[(static_cast<size_t>(p.y[i] + row) * p.width + p.x[i]) * 2];
+            for (int x = 0; x < b.width; ++x) {
+                out[x * 2 + 1] = coverage[x];
+            }
         }
         places[i] = {static_cast<float>(p.x[i]) / p.width, static_cast<float>(p.y[i]) / p.height,
                      static_cast<float>(p.x[i] + b.width) / p.width,
                      static_cast<float>(p.y[i] + b.height) / p.height};
     }
 
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    if (id == 0) {
-        return 0;
-    }
-    GLint previousTexture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
-    GLint previousAlignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
-
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, p.width, p.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    const bool uploaded = glGetError() == GL_NO_ERROR;
-
-    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
-    if (!uploaded) {
-        glDeleteTextures(1, &id);
-        return 0;
-    }
-    return id;
+    atlas.loadData(pixels.data(), p.width, p.height, 2);
+    return atlas.isAllocated();
 }

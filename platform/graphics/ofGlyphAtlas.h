@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ofTexture.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +17,10 @@ struct ofGlyphPlace {
     float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
 };
 
-// Packs the glyphs side by side into one alpha texture (so that drawing with
-// it takes the current colour and multiplies its alpha by the coverage) and
-// returns the texture's name, or 0 when it could not be made: no OpenGL
-// context, or the glyphs do not fit the largest texture. `places` gets one
-// entry per bitmap, in order.
-unsigned int ofMakeGlyphAtlas(const std::vector<ofGlyphBitmap>& bitmaps,
-                              std::vector<ofGlyphPlace>& places);
+// Packs the glyphs side by side into `atlas`, white with the coverage as
+// alpha (so that drawing with it takes the current colour and multiplies its
+// alpha by the coverage). Returns false, the atlas cleared, when it could not
+// be made: no OpenGL context, or the glyphs do not fit the largest texture.
+// `places` gets one entry per bitmap, in order.
+bool ofMakeGlyphAtlas(const std::vector<ofGlyphBitmap>& bitmaps, std::vector<ofGlyphPlace>& places,
+                      ofTexture& atlas);

@@ -183,8 +183,10 @@ void ofClear(const ofColor& c) {
 }
 
 void ofSetupScreen(int width, int height) {
+    // A minimised window reports a height of 0; the projection needs at least
+    // one pixel to divide by.
     const double w = width;
-    const double h = height;
+    const double h = height > 0 ? height : 1;
     const double fovDegrees = 60.0;
     const double eyeDistance = (h / 2.0) / std::tan(fovDegrees * M_PI / 360.0);
     const double nearPlane = eyeDistance / 10.0;

@@ -3,7 +3,6 @@
 #include "ofLog.h"
 #include "ofUtils.h"
 
-#include <GL/glew.h>
 #include <FreeImage.h>
 
 #include <cstdint>
@@ -62,12 +61,6 @@ std::vector<uint8_t> rgbaRowsFromTop(FIBITMAP* bgra, int width, int height) {
     return pixels;
 }
 
-bool fitsInTexture(int width, int height) {
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    return width > 0 && height > 0 && width <= maxSize && height <= maxSize;
-}
-
 } // namespace
 
 bool ofImage::loadImage(const std::string& name) {
@@ -85,16 +78,13 @@ bool ofImage::loadImage(const std::string& name) {
     if (bgra != nullptr) {
         const int width = static_cast<int>(FreeImage_GetWidth(bgra));
         const int height = static_cast<int>(FreeImage_GetHeight(bgra));
-        // A picture beyond the texture limit would draw as a plain rectangle.
-        if (fitsInTexture(width, height)) {
-            texture_.loadData(rgbaRowsFromTop(bgra, width, height).data(), width, height, 4);
-        }
+        // Stays empty when the picture is larger than a texture may be.
+        texture_.loadData(rgbaRowsFromTop(bgra, width, height).data(), width, height, 4);
         FreeImage_Unload(bgra);
     }
 
     if (!texture_.isAllocated()) {
-        texture_.clear();
-        ofLog(OF_LOG_ERROR, "%s", ("Couldn't load image from " + name).c_str());
+        ofLog(OF_LOG_ERROR, "Couldn't load image from %s", name.c_str());
         return false;
     }
     return true;

@@ -9,11 +9,19 @@ GLenum formatFor(int channels) {
     switch (channels) {
     case 1:
         return GL_LUMINANCE;
+    case 2:
+        return GL_LUMINANCE_ALPHA;
     case 3:
         return GL_RGB;
     default:
         return GL_RGBA;
     }
+}
+
+bool fitsInTexture(int width, int height) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    return width <= maxSize && height <= maxSize;
 }
 } // namespace
 
@@ -25,14 +33,22 @@ void ofTexture::loadData(const uint8_t* pixels, int width, int height, int chann
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return;
     }
+    const bool allocate = id_ == 0 || width != width_ || height != height_ || channels != channels_;
+    // Beyond the limit the upload fails and the texture would draw as a plain
+    // rectangle; without an OpenGL context the limit reads as 0.
+    if (allocate && !fitsInTexture(width, height)) {
+        clear();
+        return;
+    }
     GLint previousTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
     GLint previousAlignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
 
     const GLenum format = formatFor(channels);
+    bool uploaded = true;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (id_ == 0 || width != width_ || height != height_ || channels != channels_) {
+    if (allocate) {
         if (id_ == 0) {
             glGenTextures(1, &id_);
         }
@@ -41,8 +57,12 @@ void ofTexture::loadData(const uint8_t* pixels, int width, int height, int chann
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Errors left over from earlier calls would be taken for this upload's.
+        for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
                      GL_UNSIGNED_BYTE, pixels);
+        uploaded = glGetError() == GL_NO_ERROR;
         width_ = width;
         height_ = height;
         channels_ = channels;
@@ -52,6 +72,9 @@ void ofTexture::loadData(const uint8_t* pixels, int width, int height, int chann
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    if (!uploaded) {
+        clear();
+    }
 }
 
 void ofTexture::draw(float x, float y, float w, float h) const {

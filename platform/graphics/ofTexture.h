@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// A 2-D OpenGL texture holding 8-bit grey, RGB or RGBA pixels, drawn
-// stretched to a rectangle and tinted by the current colour.
+// A 2-D OpenGL texture holding 8-bit grey, grey-and-alpha, RGB or RGBA
+// pixels, drawn stretched to a rectangle and tinted by the current colour.
 class ofTexture {
 public:
     ofTexture() = default;
@@ -11,8 +11,10 @@ public:
     ofTexture(const ofTexture&) = delete;
     ofTexture& operator=(const ofTexture&) = delete;
 
-    // Uploads width x height pixels of `channels` bytes each (1, 3 or 4),
-    // rows from the top; (re)allocates when the size or format changes.
+    // Uploads width x height pixels of `channels` bytes each (1 to 4), rows
+    // from the top; (re)allocates when the size or format changes. When the
+    // allocation fails (larger than OpenGL allows, no context) the texture is
+    // left cleared.
     void loadData(const uint8_t* pixels, int width, int height, int channels);
     void draw(float x, float y, float w, float h) const;
     void clear();
@@ -20,6 +22,8 @@ public:
     bool isAllocated() const { return id_ != 0; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
+    // The OpenGL name, for drawing parts of the texture; 0 when not allocated.
+    unsigned int getTextureId() const { return id_; }
 
 private:
     unsigned int id_ = 0;

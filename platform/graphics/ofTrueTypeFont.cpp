@@ -65,15 +65,8 @@ struct FreeTypeSession {
 
 } // namespace
 
-ofTrueTypeFont::~ofTrueTypeFont() {
-    unload();
-}
-
 void ofTrueTypeFont::unload() {
-    if (textureId_ != 0) {
-        glDeleteTextures(1, &textureId_);
-    }
-    textureId_ = 0;
+    atlas_.clear();
     glyphs_.clear();
     spaceAdvance_ = 0;
     lineHeight_ = 0;
@@ -150,8 +143,7 @@ bool ofTrueTypeFont::loadFont(const std::string& name, int size, bool antialiase
     }
 
     std::vector<ofGlyphPlace> places;
-    const unsigned int texture = ofMakeGlyphAtlas(bitmaps, places);
-    if (texture == 0) {
+    if (!ofMakeGlyphAtlas(bitmaps, places, atlas_)) {
         ofLog(OF_LOG_ERROR,
               "ofTrueTypeFont::loadFont - Could not make the glyph texture for %s at size %d",
               path.c_str(), size);
@@ -164,7 +156,6 @@ bool ofTrueTypeFont::loadFont(const std::string& name, int size, bool antialiase
         glyphs[i].t1 = places[i].t1;
     }
 
-    textureId_ = texture;
     glyphs_ = std::move(glyphs);
     spaceAdvance_ = spaceAdvance;
     lineHeight_ = static_cast<float>(ft.face->size->metrics.height) / 64.0f;
@@ -201,8 +192,8 @@ void ofTrueTypeFont::drawString(const std::string& text, float x, float y) const
     }
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, textureId_);
-    // Modulate: the alpha texture scales the current colour's alpha.
+    glBindTexture(GL_TEXTURE_2D, atlas_.getTextureId());
+    // Modulate: the atlas's alpha scales the current colour's alpha.
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

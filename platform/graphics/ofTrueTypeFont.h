@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ofTexture.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,6 @@
 class ofTrueTypeFont {
 public:
     ofTrueTypeFont() = default;
-    ~ofTrueTypeFont();
     ofTrueTypeFont(const ofTrueTypeFont&) = delete;
     ofTrueTypeFont& operator=(const ofTrueTypeFont&) = delete;
 
@@ -28,7 +29,7 @@ public:
     // tinted by the current colour and alpha-blended.
     void drawString(const std::string& text, float x, float y) const;
 
-    bool isLoaded() const { return textureId_ != 0; }
+    bool isLoaded() const { return atlas_.isAllocated(); }
     // The sum of the advances of `text`, in pixels; 0 when not loaded.
     float stringWidth(const std::string& text) const;
     // The font's distance from one baseline to the next, in pixels.
@@ -47,7 +48,7 @@ private:
     void unload();
     const Glyph* glyphFor(unsigned char code) const;
 
-    unsigned int textureId_ = 0;
+    ofTexture atlas_;
     std::vector<Glyph> glyphs_; // glyphs_[code - 33]
     float spaceAdvance_ = 0;
     float lineHeight_ = 0;

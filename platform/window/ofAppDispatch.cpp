@@ -47,10 +47,8 @@ void draw(ofBaseApp& app) {
     ofNotifyEvent(ofEvents().draw, args);
 }
 
-void exit(ofBaseApp* app) {
-    if (app != nullptr) {
-        app->onExit();
-    }
+void exit(ofBaseApp& app) {
+    app.onExit();
     ofEventArgs args;
     ofNotifyEvent(ofEvents().exit, args);
 }

@@ -11,7 +11,7 @@ namespace ofAppDispatch {
 void setup(ofBaseApp& app);
 void update(ofBaseApp& app);
 void draw(ofBaseApp& app);
-void exit(ofBaseApp* app);
+void exit(ofBaseApp& app);
 
 // Escape ends the process with status 0 after the hook and the listeners.
 void keyPressed(ofBaseApp& app, int key);

@@ -159,10 +159,9 @@ void ofAppGlutWindow::idleStep() {
     if (sleep > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
     }
+    const Clock::time_point previousMark = limiterMark;
     limiterMark = Clock::now();
-
-    frameRate.addFrameSeconds(std::chrono::duration<double>(limiterMark - previousStep).count());
-    previousStep = limiterMark;
+    frameRate.addFrameSeconds(std::chrono::duration<double>(limiterMark - previousMark).count());
 
     ofAppDispatch::update(*app);
     glutPostRedisplay();
@@ -172,7 +171,7 @@ void ofAppGlutWindow::displayStep() {
     applyPendingScreenMode();
     glViewport(0, 0, width, height);
     ofClear(ofGetBackground());
-    ofSetupScreen(width, height > 0 ? height : 1);
+    ofSetupScreen(width, height);
     ofAppDispatch::draw(*app);
     glutSwapBuffers();
     ofIncrementFrameNum();

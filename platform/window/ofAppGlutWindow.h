@@ -61,6 +61,7 @@ private:
 
     ofFrameLimiter limiter;
     ofFrameRateMeter frameRate;
+    // The end of the previous idle step's limiter: the limiter measures its
+    // budget from here, and the frame-rate meter the length of a loop turn.
     Clock::time_point limiterMark = Clock::now();
-    Clock::time_point previousStep = Clock::now();
 };

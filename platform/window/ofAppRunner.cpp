@@ -25,8 +25,9 @@ struct AppSlot {
 AppSlot appSlot;
 ofAppBaseWindow* windowSlot = nullptr;
 
+// Registered only once the slot holds the application.
 void exitProcessing() {
-    ofAppDispatch::exit(appSlot.app.get());
+    ofAppDispatch::exit(*appSlot.app);
     ofSoundShutdown();
     ofCloseFreeImage();
 }

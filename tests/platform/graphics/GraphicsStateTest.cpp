@@ -1,7 +1,11 @@
 #include "GlTestWindow.h"
 #include "ofGraphics.h"
+#include "ofTexture.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -62,24 +66,32 @@ TEST_F(GlTest, CircleIsFilledAroundItsCentre) {
     EXPECT_EQ(readPixel(318, 318).b, 0);
 }
 
-} // namespace
-
-#include "ofTexture.h"
-
-namespace {
-
-using gktest::GlTest;
-
 TEST_F(GlTest, TextureIsStretchedAndTinted) {
     const uint8_t grey[4] = {255, 255, 255, 255}; // 2x2 white
     ofTexture texture;
     texture.loadData(grey, 2, 2, 1);
     ofSetColor(255, 0, 0);
     texture.draw(200, 100, 40, 20);
-    EXPECT_EQ(gktest::readPixel(201, 101), ofColor(255, 0, 0, 255));
-    EXPECT_EQ(gktest::readPixel(238, 118), ofColor(255, 0, 0, 255));
-    EXPECT_EQ(gktest::readPixel(241, 101).r, 0);
+    EXPECT_EQ(readPixel(201, 101), ofColor(255, 0, 0, 255));
+    EXPECT_EQ(readPixel(238, 118), ofColor(255, 0, 0, 255));
+    EXPECT_EQ(readPixel(241, 101).r, 0);
     EXPECT_EQ(ofGetColor(), ofColor(255, 0, 0, 255));
+}
+
+TEST_F(GlTest, TextureBeyondTheSizeLimitIsLeftCleared) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    const std::vector<uint8_t> row(static_cast<size_t>(maxSize + 1) * 4, 255);
+    ofTexture texture;
+    texture.loadData(row.data(), 2, 1, 4);
+    ASSERT_TRUE(texture.isAllocated());
+
+    texture.loadData(row.data(), maxSize + 1, 1, 4);
+    EXPECT_FALSE(texture.isAllocated());
+    EXPECT_EQ(texture.getWidth(), 0);
+    EXPECT_EQ(texture.getHeight(), 0);
+    texture.draw(0, 0, 100, 100);
+    EXPECT_EQ(readPixel(50, 50), ofColor(0, 0, 0, 255));
 }
 
 } // namespace
