@@ -52,8 +52,11 @@ bool ofxKinect::open(int deviceIndex) {
         ofLog(OF_LOG_WARNING, "ofxKinect: Cannot open, init not called");
         return false;
     }
-    askedIndex_ = deviceIndex;
-    frameSinceOpen_ = false;
+    if (!capture_) {
+        // A running camera keeps its device, so its reconnection state stays.
+        askedIndex_ = deviceIndex;
+        frameSinceOpen_ = false;
+    }
     return openDevice(deviceIndex);
 }
 

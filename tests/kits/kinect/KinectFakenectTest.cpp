@@ -1,4 +1,5 @@
 #include "FakenectWriter.h"
+#include "KinectTestSupport.h"
 #include "ofxKinectDepth.h"
 
 #include <gtest/gtest.h>
@@ -7,20 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
+using kinecttest::readFile;
+
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Writes a scene with every depth from 0 to 9999 mm, runs the probe program
 // over libfreenect's simulator and checks the kit's images against it.

@@ -1,4 +1,5 @@
 #include "FakenectWriter.h"
+#include "KinectTestSupport.h"
 #include "ofxKinectDepth.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using kinecttest::readFile;
 
 TEST(KinectRawDepth, ConversionEnds) {
     EXPECT_EQ(ofxKinectRawToMillimetres(OFX_KINECT_RAW_NO_READING), 0);
@@ -42,11 +43,6 @@ TEST(KinectRawDepth, MillimetresSurviveTheRoundTrip) {
                   2)
             << mm << " mm";
     }
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(FakenectWriter, WritesIndexAndFramesAtThirtyPerSecond) {

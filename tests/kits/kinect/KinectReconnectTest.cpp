@@ -111,4 +111,25 @@ TEST_F(KinectReconnectTest, SilentDeviceIsReopenedAndAFrameResetsTheCount) {
     EXPECT_EQ(fake->deviceLog("A01").opens, 10);
 }
 
+// An open asked of a camera that runs already opens nothing, so the running
+// device is not taken for a silent one when the next update has no frame.
+TEST_F(KinectReconnectTest, OpenWhileDeliveringStartsNoRetry) {
+    ofxKinect kinect;
+    ASSERT_TRUE(kinect.init(false, true, false));
+    ASSERT_TRUE(kinect.open());
+    const auto frame = depthFrame(1500);
+    ASSERT_TRUE(fake->pushDepthFrame(frame.data()));
+    EXPECT_EQ(updateAt(kinect, 1000).out, "");
+
+    now = 60000;
+    const auto log = captureLog([&] {
+        EXPECT_FALSE(kinect.open());
+        EXPECT_TRUE(kinect.open(0));
+    });
+    EXPECT_EQ(countOf(log.out, "ofxKinect: No available devices found\n"), 1);
+    EXPECT_EQ(updateAt(kinect, 60001).out, "");
+    EXPECT_TRUE(kinect.isConnected());
+    EXPECT_EQ(fake->deviceLog("A01").opens, 1);
+}
+
 } // namespace

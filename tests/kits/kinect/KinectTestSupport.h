@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@ inline int countOf(const std::string& text, const std::string& part) {
         ++count;
     }
     return count;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline std::vector<uint16_t> depthFrame(uint16_t millimetres) {
