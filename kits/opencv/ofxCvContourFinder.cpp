@@ -2,8 +2,8 @@
 
 #include "ofGraphics.h"
 #include "ofLog.h"
+#include "ofPolyline.h"
 
-#include <GL/gl.h>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -65,10 +65,10 @@ int ofxCvContourFinder::findContours(ofxCvGrayscaleImage& input, int minArea, in
     }
     sourceWidth_ = input.getWidth();
     sourceHeight_ = input.getHeight();
-    input.getCvImage().copyTo(work_);
 
+    // OpenCV traces a bordered copy of its own and leaves the mask as it was.
     std::vector<Contour> contours;
-    cv::findContours(work_, contours, findHoles ? cv::RETR_LIST : cv::RETR_EXTERNAL,
+    cv::findContours(input.getCvImage(), contours, findHoles ? cv::RETR_LIST : cv::RETR_EXTERNAL,
                      useApproximation ? cv::CHAIN_APPROX_SIMPLE : cv::CHAIN_APPROX_NONE);
 
     std::vector<Candidate> kept;
@@ -109,11 +109,9 @@ void ofxCvContourFinder::draw(float x, float y, float w, float h) {
         ofRect(blob.boundingRect.x, blob.boundingRect.y, blob.boundingRect.width,
                blob.boundingRect.height);
         ofSetColor(0, 255, 255);
-        glBegin(GL_LINE_LOOP);
-        for (const ofPoint& p : blob.pts) {
-            glVertex3f(p.x, p.y, p.z);
-        }
-        glEnd();
+        ofPolyline outline(blob.pts);
+        outline.close();
+        outline.draw();
     }
     ofPopMatrix();
 

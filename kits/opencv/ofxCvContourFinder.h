@@ -28,9 +28,7 @@ public:
     int nBlobs = 0;
 
 private:
-    // OpenCV's tracing may write into its input, so it works on this copy;
-    // kept to reuse its buffer from search to search.
-    cv::Mat work_;
+    // The searched image's size, which draw() scales from.
     int sourceWidth_ = 0;
     int sourceHeight_ = 0;
 };

@@ -43,10 +43,8 @@ void ofxCvImage::setFromPixels(const unsigned char* pixels, int w, int h) {
         ofLog(OF_LOG_ERROR, "in setFromPixels, no pixels or invalid size %d x %d", w, h);
         return;
     }
-    if (image_.cols != w || image_.rows != h) {
-        allocate(w, h);
-    }
-    // The caller's buffer is only read; the header below never owns it.
+    // The caller's buffer is only read; the header below never owns it. The
+    // copy reallocates the image only when the size differs.
     const cv::Mat source(h, w, cvType(), const_cast<unsigned char*>(pixels));
     source.copyTo(image_);
     flagImageChanged();
