@@ -67,6 +67,11 @@ void syncFolder(const std::string& folder) {
 
 bool ofxWriteFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string target = resolveLink(path);
+    // Renaming would replace even a write-protected file; such a file is
+    // one that cannot be written, and stays.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        return false;
+    }
     std::string pattern = target + ".XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');

@@ -15,11 +15,6 @@ ofPoint ofxBaseGui::getPosition() const {
     return ofPoint(shape.x, shape.y);
 }
 
-bool ofxBaseGui::inside(float x, float y) const {
-    return x >= shape.x && x <= shape.x + shape.width && y >= shape.y &&
-           y <= shape.y + shape.height;
-}
-
 void ofxBaseGui::pressAt(float, float) {}
 
 void ofxBaseGui::dragTo(float, float) {}

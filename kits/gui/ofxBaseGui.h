@@ -30,7 +30,7 @@ public:
     float getHeight() const { return shape.height; }
 
     // Whether the point lies on the control, edges included.
-    bool inside(float x, float y) const;
+    bool inside(float x, float y) const { return shape.inside(x, y); }
 
     // Draws at the control's place; the drawing state (colour, fill,
     // rectangle mode, transformation) is afterwards as it was before.

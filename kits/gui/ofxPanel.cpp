@@ -11,10 +11,6 @@ namespace {
 constexpr float kTextMargin = 4;
 constexpr float kButtonInset = 2;
 
-bool within(const ofRectangle& r, float x, float y) {
-    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
-
 void drawButton(const ofRectangle& r, const std::string& letter) {
     ofSetColor(ofxgui::kBoxFrame);
     ofRect(r.x, r.y, r.width, r.height);
@@ -45,14 +41,12 @@ void ofxPanel::registerMouse() {
     ofAddListener(ofEvents().mousePressed, this, &ofxPanel::mousePressed);
     ofAddListener(ofEvents().mouseDragged, this, &ofxPanel::mouseDragged);
     ofAddListener(ofEvents().mouseReleased, this, &ofxPanel::mouseReleased);
-    ofAddListener(ofEvents().mouseMoved, this, &ofxPanel::mouseMoved);
 }
 
 void ofxPanel::unregisterMouse() {
     ofRemoveListener(ofEvents().mousePressed, this, &ofxPanel::mousePressed);
     ofRemoveListener(ofEvents().mouseDragged, this, &ofxPanel::mouseDragged);
     ofRemoveListener(ofEvents().mouseReleased, this, &ofxPanel::mouseReleased);
-    ofRemoveListener(ofEvents().mouseMoved, this, &ofxPanel::mouseMoved);
 }
 
 void ofxPanel::add(ofxBaseGui* control) {
@@ -154,15 +148,15 @@ void ofxPanel::mousePressed(ofMouseEventArgs& args) {
     }
     const float x = static_cast<float>(args.x);
     const float y = static_cast<float>(args.y);
-    if (within(getLoadButtonShape(), x, y)) {
+    if (getLoadButtonShape().inside(x, y)) {
         loadFromFile(filename);
         return;
     }
-    if (within(getSaveButtonShape(), x, y)) {
+    if (getSaveButtonShape().inside(x, y)) {
         saveToFile(filename);
         return;
     }
-    if (within(getHeaderShape(), x, y)) {
+    if (getHeaderShape().inside(x, y)) {
         draggingHeader = true;
         grabOffset = ofPoint(x - shape.x, y - shape.y);
         return;
@@ -194,5 +188,3 @@ void ofxPanel::mouseReleased(ofMouseEventArgs&) {
     draggingHeader = false;
     activeControl = nullptr;
 }
-
-void ofxPanel::mouseMoved(ofMouseEventArgs&) {}

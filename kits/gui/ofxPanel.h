@@ -50,11 +50,11 @@ public:
     void saveTo(ofxXmlSettings& settings) const override;
     void loadFrom(const ofxXmlSettings& settings) override;
 
-    // Listeners of the platform's mouse events.
+    // Listeners of the platform's mouse events; movement without a button
+    // does nothing, so the panel does not listen to it.
     void mousePressed(ofMouseEventArgs& args);
     void mouseDragged(ofMouseEventArgs& args);
     void mouseReleased(ofMouseEventArgs& args);
-    void mouseMoved(ofMouseEventArgs& args);
 
 private:
     bool drawnRecently() const;

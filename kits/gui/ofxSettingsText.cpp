@@ -1,5 +1,6 @@
 #include "ofxSettingsText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -30,31 +31,10 @@ bool canContinueName(char c) {
 } // namespace
 
 int ofxParseSettingsInt(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulated as a magnitude up to just past INT_MAX + 1, then saturated.
-    long long magnitude = 0;
-    const long long limit = static_cast<long long>(INT_MAX) + 1;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        if (magnitude <= limit) {
-            magnitude = magnitude * 10 + (text[i] - '0');
-        }
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    // Base 10 in the C locale takes exactly white space, a sign and digits;
+    // beyond the range of long it saturates, as it then does for int.
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 float ofxParseSettingsFloat(const std::string& text) {

@@ -175,13 +175,11 @@ void ofxXmlSettings::clear() {
 }
 
 bool ofxXmlSettings::loadFile(const std::string& filename) {
-    clear();
     std::string bytes;
-    if (!readWholeFile(ofToDataPath(filename), bytes)) {
-        return false;
-    }
+    // A file that cannot be read gives no bytes, hence an empty document.
+    const bool read = readWholeFile(ofToDataPath(filename), bytes);
     loadFromBuffer(bytes);
-    return true;
+    return read;
 }
 
 void ofxXmlSettings::loadFromBuffer(const std::string& bytes) {
@@ -219,10 +217,6 @@ TiXmlElement* ofxXmlSettings::findElement(const std::string& tag) const {
         }
     }
     return nullptr;
-}
-
-bool ofxXmlSettings::tagExists(const std::string& tag) const {
-    return findElement(tag) != nullptr;
 }
 
 bool ofxXmlSettings::findText(const std::string& tag, std::string& text) const {

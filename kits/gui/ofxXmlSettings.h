@@ -40,9 +40,6 @@ public:
 
     void clear();
 
-    // Whether a top-level element of that name exists.
-    bool tagExists(const std::string& tag) const;
-
     // The value of the first top-level element of that name when its first
     // content is text; the default otherwise.
     int getValue(const std::string& tag, int defaultValue) const;

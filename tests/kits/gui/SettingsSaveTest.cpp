@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST(SettingsSave, AFileThatCannotBeReplacedStaysAsItWas) {
     c.panel.saveToFile("settings.xml");
     EXPECT_TRUE(fs::is_directory(kSettings));
     EXPECT_EQ(readFile(std::string(kSettings) + "/inside"), "kept");
+    EXPECT_EQ(folderEntries("data"), std::vector<std::string>{"settings.xml"});
+}
+
+TEST(SettingsSave, AReadOnlyFileIsNotReplaced) {
+    InTempFolder folder;
+    writeFile(kSettings, "<far_thres>1</far_thres>\r\n");
+    ASSERT_EQ(chmod(kSettings, 0444), 0);
+    GameControls c;
+    // Every file is writable for root, so as root the save runs as an
+    // ordinary user who may write in the folder but not to the file itself.
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(chmod(".", 0777), 0);
+        ASSERT_EQ(chmod("data", 0777), 0);
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    c.panel.saveToFile("settings.xml");
+    if (asRoot) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    EXPECT_EQ(readFile(kSettings), "<far_thres>1</far_thres>\r\n");
     EXPECT_EQ(folderEntries("data"), std::vector<std::string>{"settings.xml"});
 }
 
