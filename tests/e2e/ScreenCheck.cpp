@@ -7,6 +7,8 @@
 // coordinate pair), banner-saved, banner-missed, banner (either),
 // marks-0 .. marks-3 (exactly that many miss marks lit). Checks joined by
 // "+" must all hold in the same screenshot.
+#include "GameScreenColours.h"
+
 #include <FreeImage.h>
 
 #include <cstdio>
@@ -15,10 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
 
 class Shot {
 public:
@@ -36,18 +34,18 @@ public:
             const BYTE* line = FreeImage_GetScanLine(rgb, height - 1 - y);
             for (int x = 0; x < width; ++x) {
                 pixels[static_cast<size_t>(y) * width + x] =
-                    Rgb{line[x * 3 + FI_RGBA_RED], line[x * 3 + FI_RGBA_GREEN],
-                        line[x * 3 + FI_RGBA_BLUE]};
+                    ofColor(line[x * 3 + FI_RGBA_RED], line[x * 3 + FI_RGBA_GREEN],
+                            line[x * 3 + FI_RGBA_BLUE]);
             }
         }
         FreeImage_Unload(rgb);
         return true;
     }
 
-    Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    const ofColor& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     int count(int left, int top, int right, int bottom,
-              const std::function<bool(const Rgb&)>& match) const {
+              const std::function<bool(const ofColor&)>& match) const {
         int n = 0;
         for (int y = top; y < bottom && y < height; ++y) {
             for (int x = left; x < right && x < width; ++x) {
@@ -59,7 +57,7 @@ public:
 
     // Leftmost column in the rows [top, bottom) with a matching pixel, or -1.
     int leftmost(int left, int top, int right, int bottom,
-                 const std::function<bool(const Rgb&)>& match) const {
+                 const std::function<bool(const ofColor&)>& match) const {
         for (int x = left; x < right && x < width; ++x) {
             for (int y = top; y < bottom && y < height; ++y) {
                 if (match(at(x, y))) {
@@ -74,37 +72,31 @@ public:
     int height = 0;
 
 private:
-    std::vector<Rgb> pixels;
+    std::vector<ofColor> pixels;
 };
 
-// The game's colours as they come out over its pictures.
-bool textGreen(const Rgb& c) {
-    return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40;
-}
-bool silhouetteBlue(const Rgb& c) {
-    return c.b > 150 && c.r < 130 && c.b > c.g + 40 && c.b > c.r + 80;
-}
-bool pairOrange(const Rgb& c) {
-    return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130;
-}
-bool brightWhite(const Rgb& c) {
-    return c.r > 235 && c.g > 235 && c.b > 235;
-}
-bool boxWhite(const Rgb& c) {
+using gamescreen::brightWhite;
+using gamescreen::pairOrange;
+using gamescreen::silhouetteBlue;
+using gamescreen::textGreen;
+
+bool boxWhite(const ofColor& c) {
     return c.r > 215 && c.g > 215 && c.b > 215;
 }
-bool bannerRed(const Rgb& c) {
+// The banner pictures' own colours.
+bool bannerRed(const ofColor& c) {
     return c.r > 200 && c.g < 90 && c.b < 90;
 }
-bool bannerGreen(const Rgb& c) {
+bool bannerGreen(const ofColor& c) {
     return c.r < 90 && c.g > 150 && c.b < 110;
 }
 
 int litMarks(const Shot& s) {
     int lit = 0;
-    // Inner parts of the marks drawn at x 825, 875 and 925.
-    for (int left : {833, 883, 933}) {
-        lit += s.count(left, 690, left + 34, 755, brightWhite) > 100 ? 1 : 0;
+    for (int left : gamescreen::kMarkLeft) {
+        const int bright = s.count(left, gamescreen::kMarkTop, left + gamescreen::kMarkWidth,
+                                   gamescreen::kMarkBottom, brightWhite);
+        lit += bright > gamescreen::kLitMarkPixels ? 1 : 0;
     }
     return lit;
 }

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "GameScreenColours.h"
 
 #include <functional>
 
@@ -23,20 +24,10 @@ int countPixels(int left, int top, int right, int bottom,
     return count;
 }
 
-bool silhouetteBlue(const ofColor& c) {
-    return c.b > 150 && c.r < 130 && c.b > c.g + 40 && c.b > c.r + 80;
-}
-bool textGreen(const ofColor& c) {
-    return c.r < 90 && c.g > c.r + 40 && c.g > c.b + 40;
-}
-// Translucent orange over the pale net, or over black where the test
-// window has no background picture.
-bool pairOrange(const ofColor& c) {
-    return c.r > 150 && c.r > c.g + 30 && c.g > 90 && c.b < 130;
-}
-bool brightWhite(const ofColor& c) {
-    return c.r > 235 && c.g > 235 && c.b > 235;
-}
+using gamescreen::brightWhite;
+using gamescreen::pairOrange;
+using gamescreen::silhouetteBlue;
+using gamescreen::textGreen;
 
 class DrawnGame : public DrawTest {
 protected:
@@ -91,13 +82,12 @@ TEST_P(MissMarkTest, MarksLightUpWithTheMisses) {
     app->misses = c.misses;
     drawOnly();
     savePicture("marks-" + std::to_string(c.misses) + ".png");
-    // Inner parts of the marks drawn at x 825, 875 and 925: the glyphs are
-    // about as wide as the marks are apart.
-    const int left[3] = {833, 883, 933};
     for (int i = 0; i < 3; ++i) {
-        const int bright = countPixels(left[i], 690, left[i] + 34, 755, brightWhite);
+        const int left = gamescreen::kMarkLeft[i];
+        const int bright = countPixels(left, gamescreen::kMarkTop, left + gamescreen::kMarkWidth,
+                                       gamescreen::kMarkBottom, brightWhite);
         if (c.lit[i]) {
-            EXPECT_GT(bright, 100) << "mark " << i;
+            EXPECT_GT(bright, gamescreen::kLitMarkPixels) << "mark " << i;
         } else {
             EXPECT_EQ(bright, 0) << "mark " << i;
         }

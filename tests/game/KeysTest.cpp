@@ -1,11 +1,27 @@
 #include "GameFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
-using KeysTest = GameFixture;
+class KeysTest : public GameFixture {
+protected:
+    // The last `n` calls that reached the camera device.
+    std::vector<std::string> lastCalls(size_t n) const {
+        const std::vector<std::string> calls = camera->deviceLog("FAKE0").calls;
+        return std::vector<std::string>(calls.end() - static_cast<long>(std::min(n, calls.size())),
+                                        calls.end());
+    }
+};
+
+// The capture thread sends a pending tilt as it ends, so a level request made
+// before the close still reaches the motor.
+const std::vector<std::string> kLevelledAndClosed = {"tilt 0", "stop streams", "led yellow",
+                                                     "close"};
 
 const char* const kDefaultSettings = "<near_thres>230</near_thres>\r\n"
                                      "<far_thres>70</far_thres>\r\n"
@@ -66,6 +82,8 @@ TEST_F(KeysTest, CClosesTheCameraLevelAndOReopensItTilted) {
     app->onKeyPressed('c');
     EXPECT_FALSE(app->depthCamera.isConnected());
     EXPECT_EQ(app->depthCamera.getTargetCameraTiltAngle(), 0.0f);
+    // Levelled before the close, so the motor got it as the camera shut.
+    EXPECT_EQ(lastCalls(4), kLevelledAndClosed);
 
     // No frames while closed: the game stands still.
     turn(bystander(), false);
@@ -74,6 +92,9 @@ TEST_F(KeysTest, CClosesTheCameraLevelAndOReopensItTilted) {
     app->onKeyPressed('o');
     EXPECT_TRUE(app->depthCamera.isConnected());
     EXPECT_EQ(app->depthCamera.getTargetCameraTiltAngle(), 15.0f);
+    ASSERT_TRUE(camera->waitForTurns("FAKE0"));
+    EXPECT_EQ(camera->deviceLog("FAKE0").opens, 2);
+    EXPECT_EQ(lastCalls(1), std::vector<std::string>{"tilt 15"});
     turn(bystander(), false);
     EXPECT_EQ(app->phase, testApp::PHASE_FLYING);
 }
@@ -84,6 +105,7 @@ TEST_F(KeysTest, ExitLevelsAndClosesTheCamera) {
     app->onExit();
     EXPECT_FALSE(app->depthCamera.isConnected());
     EXPECT_EQ(app->depthCamera.getTargetCameraTiltAngle(), 0.0f);
+    EXPECT_EQ(lastCalls(4), kLevelledAndClosed);
 }
 
 } // namespace
