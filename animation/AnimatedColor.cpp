@@ -48,12 +48,6 @@ ofColor AnimatedColor::currentColor() const {
                    blendChannel(fromColor.a, toColor.a, c));
 }
 
-void AnimatedColor::moveTo(ofColor target) {
-    fromColor = currentColor();
-    toColor = target;
-    beginRun();
-}
-
 void AnimatedColor::fadeAlphaTo(float alpha) {
     fromColor = currentColor();
     toColor = withAlpha(fromColor, wrapToByte(alpha));
@@ -68,27 +62,6 @@ void AnimatedColor::fadeToOpaque() {
     fadeAlphaTo(255);
 }
 
-void AnimatedColor::startPending() {
-    moveTo(pendingColor);
-}
-
-void AnimatedColor::moveToIfIdle(ofColor target) {
-    if (!running) {
-        moveTo(target);
-    }
-}
-
-void AnimatedColor::moveToAfterDelay(ofColor target, float delay) {
-    // Like the point and the float: without a delay to wait for, the move
-    // starts now rather than being dropped.
-    if (delay <= 0) {
-        moveTo(target);
-        return;
-    }
-    pendingColor = target;
-    beginRunAfterDelay(delay);
-}
-
 void AnimatedColor::setAlpha(float alpha) {
     jumpTo(withAlpha(currentColor(), wrapToByte(alpha)));
 }
@@ -99,12 +72,6 @@ void AnimatedColor::beginBlink(float seconds) {
     setAlpha(0);
     setRunSeconds(seconds);
     fadeToOpaque();
-}
-
-void AnimatedColor::jumpTo(ofColor colour) {
-    resetRun();
-    fromColor = colour;
-    toColor = colour;
 }
 
 void AnimatedColor::applyColor() const {

@@ -21,36 +21,6 @@ ofPoint AnimatedPoint::currentPosition() const {
                    blend(fromPosition.z, toPosition.z, c));
 }
 
-void AnimatedPoint::moveTo(const ofPoint& target) {
-    fromPosition = currentPosition();
-    toPosition = target;
-    beginRun();
-}
-
-void AnimatedPoint::startPending() {
-    moveTo(pendingPosition);
-}
-
-void AnimatedPoint::moveToIfIdle(const ofPoint& target) {
-    if (!running) {
-        moveTo(target);
-    }
-}
-
-void AnimatedPoint::moveToAfterDelay(const ofPoint& target, float delay) {
-    if (delay <= 0) {
-        moveTo(target);
-        return;
-    }
-    pendingPosition = target;
-    beginRunAfterDelay(delay);
-}
-
-void AnimatedPoint::resetToStart() {
-    resetRun();
-    toPosition = fromPosition;
-}
-
 void AnimatedPoint::setX(float x) {
     ofPoint p = currentPosition();
     p.x = x;
@@ -67,12 +37,6 @@ void AnimatedPoint::setZ(float z) {
     ofPoint p = currentPosition();
     p.z = z;
     jumpTo(p);
-}
-
-void AnimatedPoint::jumpTo(const ofPoint& position) {
-    resetRun();
-    fromPosition = position;
-    toPosition = position;
 }
 
 void AnimatedPoint::drawMarker() const {

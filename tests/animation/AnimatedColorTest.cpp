@@ -186,6 +186,23 @@ TEST(AnimatedColor, OneSecondDelayWaitsTwentyNineFramesThenRunsOnTheThirtieth) {
     EXPECT_EQ(c.currentColor(), ofColor(8, 8, 8, 255));
 }
 
+// The delayed target must be the one stored when the delay was armed, not the
+// target of the run that goes on meanwhile.
+TEST(AnimatedColor, DelayedMoveTurnsFromWhereTheRunHasGot) {
+    AnimatedColor c;
+    c.setCurveKind(LINEAR);
+    c.jumpTo(kBlack);
+    c.moveTo(kWhite);
+    c.moveToAfterDelay(kRed, 0.5f);
+    c.advance(0.25f);
+    EXPECT_EQ(c.currentColor(), ofColor(63, 63, 63, 255));
+    c.advance(0.25f);
+    // From (63, 63, 63) a quarter of the way to red: 111, 47.25, 47.25.
+    EXPECT_EQ(c.currentColor(), ofColor(111, 47, 47, 255));
+    c.advance(0.75f);
+    EXPECT_EQ(c.currentColor(), kRed);
+}
+
 TEST(AnimatedColor, ZeroOrNegativeDelayMovesAtOnce) {
     for (float delay : {0.0f, -1.0f}) {
         ColorProbe c;

@@ -83,6 +83,20 @@ TEST(AnimatedFloat, DelayedMoveStartsWhenTheDelayRunsOut) {
     EXPECT_EQ(f.currentValue(), 4.0f);
 }
 
+// The delayed target must be the one stored when the delay was armed, not the
+// target of the run that goes on meanwhile.
+TEST(AnimatedFloat, DelayedMoveTurnsFromWhereTheRunHasGot) {
+    AnimatedFloat f = linearFloat();
+    f.moveTo(100);
+    f.moveToAfterDelay(-100, 0.5f);
+    f.advance(0.25f);
+    EXPECT_EQ(f.currentValue(), 25.0f);
+    f.advance(0.25f);
+    EXPECT_EQ(f.currentValue(), -6.25f);
+    f.advance(0.75f);
+    EXPECT_EQ(f.currentValue(), -100.0f);
+}
+
 TEST(AnimatedFloat, MoveToIfIdle) {
     AnimatedFloat running = linearFloat();
     running.moveTo(10);
