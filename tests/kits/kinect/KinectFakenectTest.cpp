@@ -22,9 +22,10 @@ constexpr int kHeight = 480;
 // over libfreenect's simulator and checks the kit's images against it.
 TEST(KinectOverFakenect, DeliversTheRecordedDepthsAndColours) {
     const std::string simulator = FAKENECT_DIR;
-    if (!std::filesystem::exists(simulator + "/libfreenect.so.0.5")) {
-        GTEST_SKIP() << "fakenect is not installed in " << simulator;
-    }
+    // libfreenect-dev always brings the simulator (libfreenect0.5), so its
+    // absence is a broken install, not a reason to skip.
+    ASSERT_TRUE(std::filesystem::exists(simulator + "/libfreenect.so.0.5"))
+        << "fakenect is not installed in " << simulator;
     const std::string folder = testing::TempDir() + "/kinect_fakenect_scene";
     std::filesystem::remove_all(folder);
 

@@ -140,9 +140,8 @@ TEST_F(SoundTest, PlayersNeverStopEachOther) {
 }
 
 TEST_F(SoundTest, Mp3LoadsWhole) {
-    if (std::system("command -v lame >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "lame is not installed";
-    }
+    // The install script always brings lame, which also makes the game's sounds.
+    ASSERT_EQ(std::system("command -v lame >/dev/null 2>&1"), 0) << "lame is not installed";
     const std::string command = "lame --quiet " + dir.dataPath("long.wav").string() + " " +
                                 dir.dataPath("long.mp3").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
