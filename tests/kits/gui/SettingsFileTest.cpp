@@ -1,3 +1,4 @@
+#include "DefaultSettings.h"
 #include "GuiTestSupport.h"
 #include "ofxSettingsText.h"
 
@@ -21,7 +22,7 @@ TEST(SettingsFile, FirstSaveWritesTheElevenDefaultsAndASecondSaveRewritesThemByt
     controls.panel.loadFromFile("settings.xml");
     controls.panel.saveToFile("settings.xml");
     const std::string first = readFile(kSettings);
-    EXPECT_EQ(first, golden("defaults.xml"));
+    EXPECT_EQ(first, gktest::defaultSettingsFile());
 
     GameControls reloaded;
     reloaded.panel.loadFromFile("settings.xml");

@@ -1,3 +1,4 @@
+#include "DefaultSettings.h"
 #include "GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST(SettingsSave, ASymbolicLinkStaysAndItsFileIsReplaced) {
     GameControls c;
     c.panel.saveToFile("settings.xml");
     EXPECT_TRUE(fs::is_symlink(kSettings));
-    EXPECT_EQ(readFile("real.xml"), "<!-- mine -->\r\n" + golden("defaults.xml"));
+    EXPECT_EQ(readFile("real.xml"), "<!-- mine -->\r\n" + gktest::defaultSettingsFile());
 }
 
 } // namespace
