@@ -1,5 +1,5 @@
 #include "DefaultSettings.h"
-#include "GuiTestSupport.h"
+#include "GamePanelSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace guitest;
+using namespace gamepanel;
 namespace fs = std::filesystem;
 
 const char kSettings[] = "data/settings.xml";
