@@ -1,5 +1,6 @@
 #include "DefaultSettings.h"
 #include "GamePanelSupport.h"
+#include "OutputCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,12 @@ TEST(SettingsSave, ReplacesTheFileKeepingItsPermissionsAndLeavesNoTemporaryFile)
 TEST(SettingsSave, WithoutADataFolderWritesNothing) {
     InTempFolder folder(false);
     GameControls c;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    c.panel.saveToFile("settings.xml");
-    c.panel.loadFromFile("settings.xml");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a failed save was reported";
+    const gktest::CapturedOutput printed = gktest::captureOutput([&] {
+        c.panel.saveToFile("settings.xml");
+        c.panel.loadFromFile("settings.xml");
+    });
+    EXPECT_EQ(printed.out, "");
+    EXPECT_EQ(printed.err, "") << "a failed save was reported";
     EXPECT_TRUE(folderEntries(".").empty());
     // Loading without the folder sets the values as they are.
     c.nearThreshold.setValue(12);
