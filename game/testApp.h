@@ -44,6 +44,10 @@ public:
     void onMousePressed(int x, int y, int button) override;
     void onMouseReleasedAt(int x, int y, int button) override;
 
+    // The settings panel and its eleven controls at their defaults, as
+    // set-up builds them before it reads the settings file.
+    void setUpControlPanel();
+
     // Bound to the "kinect angle" value: every set of the slider turns the
     // camera's tilt motor to the slider's value.
     void onTiltAngleChanged(int& angle);

@@ -24,19 +24,7 @@ void testApp::onSetup() {
 
     ofSetFrameRate(30);
 
-    controlPanel.setup("controls", "settings.xml", 10, 10);
-    controlPanel.add(nearThreshold.setup("near thres", 230, 0, 255, 200, 16));
-    controlPanel.add(farThreshold.setup("far thres", 70, 0, 255, 200, 16));
-    controlPanel.add(tiltAngle.setup("kinect angle", 0, -30, 30, 200, 16));
-    controlPanel.add(showCameraImages.setup("kinect images", false, 200, 16));
-    controlPanel.add(flipHorizontal.setup("flip H", true, 200, 16));
-    controlPanel.add(flipVertical.setup("flip V", false, 200, 16));
-    controlPanel.add(minBlobArea.setup("blob size", 2000, 10, 200000, 200, 16));
-    controlPanel.add(outlineSimplify.setup("outline simplify", 1.88f, 0.0f, 5.0f, 200, 16));
-    controlPanel.add(difficultyLevel.setup("Difficulty Level", 5, 1, 10, 200, 16));
-    controlPanel.add(proportionalDifficulty.setup("Proportional Difficulty", false, 200, 16));
-    controlPanel.add(quadrantMode.setup("# of Quadrants:", 1, 1, 4, 200, 16));
-
+    setUpControlPanel();
     controlPanel.loadFromFile("settings.xml");
 
     // Bound only after the load above, so loading the file does not move the
@@ -75,4 +63,19 @@ void testApp::onSetup() {
     // Nobody has played yet: no verdict stands, so no banner is shown before
     // the first throw.
     hitResult = HIT_NONE;
+}
+
+void testApp::setUpControlPanel() {
+    controlPanel.setup("controls", "settings.xml", 10, 10);
+    controlPanel.add(nearThreshold.setup("near thres", 230, 0, 255, 200, 16));
+    controlPanel.add(farThreshold.setup("far thres", 70, 0, 255, 200, 16));
+    controlPanel.add(tiltAngle.setup("kinect angle", 0, -30, 30, 200, 16));
+    controlPanel.add(showCameraImages.setup("kinect images", false, 200, 16));
+    controlPanel.add(flipHorizontal.setup("flip H", true, 200, 16));
+    controlPanel.add(flipVertical.setup("flip V", false, 200, 16));
+    controlPanel.add(minBlobArea.setup("blob size", 2000, 10, 200000, 200, 16));
+    controlPanel.add(outlineSimplify.setup("outline simplify", 1.88f, 0.0f, 5.0f, 200, 16));
+    controlPanel.add(difficultyLevel.setup("Difficulty Level", 5, 1, 10, 200, 16));
+    controlPanel.add(proportionalDifficulty.setup("Proportional Difficulty", false, 200, 16));
+    controlPanel.add(quadrantMode.setup("# of Quadrants:", 1, 1, 4, 200, 16));
 }

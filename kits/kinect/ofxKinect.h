@@ -27,7 +27,7 @@ public:
     ofxKinect& operator=(const ofxKinect&) = delete;
 
     // Replaces the device layer for contexts created from now on (null:
-    // libfreenect again). See ofxKinectFakeBackend.h.
+    // libfreenect again). The tests put their fake device layer in here.
     static void setBackend(std::shared_ptr<ofxKinectBackend> backend);
     // Replaces the millisecond clock that the reconnection looks at (null:
     // the platform's elapsed-time clock).

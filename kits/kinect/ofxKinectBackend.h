@@ -7,7 +7,8 @@
 
 // The device layer under ofxKinect. The kit talks to depth cameras only
 // through these interfaces, so that the libfreenect implementation can be
-// replaced by ofxKinectFakeBackend in tests (ofxKinect::setBackend).
+// replaced in tests (ofxKinect::setBackend) by a fake device layer, which
+// lives with the test support and never in the kit.
 
 // All frames are 640 x 480, rows from the top.
 constexpr int OFX_KINECT_WIDTH = 640;

@@ -10,7 +10,7 @@
 #   game_e2e.sh nocamera  runs without any camera: the start screen without a
 #                         message box, the panel on "g", "s" and Escape.
 #
-# Needs GAME, DATA, RECORDINGS, FAKENECT_DIR, CHECK and WORK in the
+# Needs GAME, DATA, RECORDINGS, FAKENECT_DIR, CHECK, DEFAULT_SETTINGS and WORK in the
 # environment (the test registration sets them).
 set -euo pipefail
 mode="$1"
@@ -66,16 +66,6 @@ expect_screen() {
     "$CHECK" "$1" "${@:2}" || fail "never seen on screen: $1"
 }
 
-expected_settings() {
-    printf '%s\r\n' '<near_thres>230</near_thres>' '<far_thres>70</far_thres>' \
-        '<kinect_angle>0</kinect_angle>' '<kinect_images>0</kinect_images>' \
-        '<flip_H>1</flip_H>' '<flip_V>0</flip_V>' '<blob_size>2000</blob_size>' \
-        '<outline_simplify>1.879999995</outline_simplify>' \
-        '<Difficulty_Level>5</Difficulty_Level>' \
-        '<Proportional_Difficulty>0</Proportional_Difficulty>' \
-        '<Number_of_Quadrants>1</Number_of_Quadrants>'
-}
-
 save_and_quit() {
     [ ! -e "$WORK/run/data/settings.xml" ] || fail "settings saved before the key"
     key s
@@ -83,8 +73,7 @@ save_and_quit() {
         [ -e "$WORK/run/data/settings.xml" ] && break
         sleep 0.1
     done
-    expected_settings > "$WORK/expected-settings.xml"
-    cmp "$WORK/expected-settings.xml" "$WORK/run/data/settings.xml" ||
+    cmp "$DEFAULT_SETTINGS" "$WORK/run/data/settings.xml" ||
         fail "settings.xml differs from the defaults"
 
     key Escape

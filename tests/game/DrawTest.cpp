@@ -34,9 +34,10 @@ protected:
     void SetUp() override {
         DrawTest::SetUp();
         setUpGame();
-        if (!app->backgroundImage.isAllocated() || !app->titleFont.isLoaded()) {
-            GTEST_SKIP() << "the game's data folder is not assembled";
-        }
+        // Every check below looks at pictures and text: without them it
+        // would pass or fail for the wrong reason.
+        ASSERT_TRUE(app->backgroundImage.isAllocated()) << "background.png did not load";
+        ASSERT_TRUE(app->titleFont.isLoaded()) << "ANDYB.ttf did not load";
     }
 };
 
@@ -166,9 +167,8 @@ TEST_F(DrawnGame, CrowdStartsWithTheFirstFrameOnly) {
     EXPECT_EQ(app->crowdStarted, 0);
     drawOnly();
     EXPECT_EQ(app->crowdStarted, 1);
-    if (app->crowdSound.isLoaded()) {
-        EXPECT_TRUE(app->crowdSound.getIsPlaying());
-    }
+    ASSERT_TRUE(app->crowdSound.isLoaded());
+    EXPECT_TRUE(app->crowdSound.getIsPlaying());
     app->crowdSound.stop();
     drawOnly();
     EXPECT_FALSE(app->crowdSound.getIsPlaying());

@@ -1,13 +1,11 @@
 #include "GameFixture.h"
 
+#include "FileText.h"
 #include "ofxKinect.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -32,19 +30,15 @@ GameFixture::Frame& GameFixture::Frame::bodyAround(float x, float y, int half) {
 }
 
 void GameFixture::SetUp() {
-    previousDirectory = fs::current_path();
-    char pattern[] = "/tmp/gk-game-XXXXXX";
-    folder = mkdtemp(pattern);
-    fs::create_directories(folder / "data");
+    folder.emplace(true, "gk-game");
     const fs::path data = GK_GAME_DATA_DIR;
     if (fs::exists(data)) {
         for (const auto& entry : fs::directory_iterator(data)) {
             if (entry.is_regular_file() && entry.path().filename() != "settings.xml") {
-                fs::copy_file(entry.path(), folder / "data" / entry.path().filename());
+                fs::copy_file(entry.path(), folder->dataPath(entry.path().filename().string()));
             }
         }
     }
-    fs::current_path(folder);
 
     camera = std::make_shared<ofxKinectFakeBackend>(1);
     ofxKinect::setBackend(camera);
@@ -57,21 +51,11 @@ void GameFixture::TearDown() {
         app.reset();
     }
     ofxKinect::setBackend(nullptr);
-    fs::current_path(previousDirectory);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    folder.reset();
 }
 
 void GameFixture::writeSettings(const std::string& content) {
-    std::ofstream out(folder / "data" / "settings.xml", std::ios::binary);
-    out << content;
-}
-
-std::string GameFixture::readFile(const std::string& path) const {
-    std::ifstream in(folder / path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    gktest::writeFile(folder->dataPath("settings.xml"), content);
 }
 
 void GameFixture::setUpGame() {
@@ -94,7 +78,7 @@ void GameFixture::drawOnly() {
 }
 
 void GameFixture::savePicture(const std::string& name) const {
-    gktest::saveFramePng((previousDirectory / name).string());
+    gktest::saveFramePng(folder->keptPath(name).string());
 }
 
 GameFixture::Frame GameFixture::dotsCovered() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "GlTestWindow.h"
+#include "TempFolder.h"
 #include "ofxKinectFakeBackend.h"
 #include "testApp.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,6 @@ protected:
 
     // Writes data/settings.xml before set-up.
     void writeSettings(const std::string& content);
-    std::string readFile(const std::string& path) const;
 
     // Builds the game object and runs its set-up hook.
     void setUpGame();
@@ -67,8 +67,8 @@ protected:
     // the judging draw.
     void judgedThrow(unsigned seed, bool cover);
 
-    std::filesystem::path folder;
-    std::filesystem::path previousDirectory;
+    // The working directory while the test runs.
+    std::optional<gktest::InTempFolder> folder;
     std::shared_ptr<ofxKinectFakeBackend> camera;
     std::unique_ptr<testApp> app;
 };

@@ -10,9 +10,8 @@ TEST_F(JudgingTest, CoveredTargetIsSavedAndCountedOnce) {
     judgedThrow(seedForTarget(8, 4), true);
     EXPECT_EQ(app->hitResult, testApp::HIT_SAVED);
     EXPECT_EQ(app->score, 1);
-    if (app->saveSound.isLoaded()) {
-        EXPECT_TRUE(app->saveSound.getIsPlaying());
-    }
+    ASSERT_TRUE(app->saveSound.isLoaded());
+    EXPECT_TRUE(app->saveSound.getIsPlaying());
     // Every draw of the judging window repeats the test but counts nothing.
     drawOnly();
     drawOnly();
@@ -31,9 +30,8 @@ TEST_F(JudgingTest, UncoveredTargetIsMissedAndCountedOnce) {
     judgedThrow(seedForTarget(8, 4), false);
     EXPECT_EQ(app->hitResult, testApp::HIT_MISSED);
     EXPECT_EQ(app->misses, 2);
-    if (app->missSound.isLoaded()) {
-        EXPECT_TRUE(app->missSound.getIsPlaying());
-    }
+    ASSERT_TRUE(app->missSound.isLoaded());
+    EXPECT_TRUE(app->missSound.getIsPlaying());
     drawOnly();
     drawOnly();
     EXPECT_EQ(app->misses, 2);

@@ -1,3 +1,5 @@
+#include "DefaultSettings.h"
+#include "FileText.h"
 #include "GameFixture.h"
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using gktest::readFile;
 
 class KeysTest : public GameFixture {
 protected:
@@ -22,18 +26,6 @@ protected:
 // before the close still reaches the motor.
 const std::vector<std::string> kLevelledAndClosed = {"tilt 0", "stop streams", "led yellow",
                                                      "close"};
-
-const char* const kDefaultSettings = "<near_thres>230</near_thres>\r\n"
-                                     "<far_thres>70</far_thres>\r\n"
-                                     "<kinect_angle>0</kinect_angle>\r\n"
-                                     "<kinect_images>0</kinect_images>\r\n"
-                                     "<flip_H>1</flip_H>\r\n"
-                                     "<flip_V>0</flip_V>\r\n"
-                                     "<blob_size>2000</blob_size>\r\n"
-                                     "<outline_simplify>1.879999995</outline_simplify>\r\n"
-                                     "<Difficulty_Level>5</Difficulty_Level>\r\n"
-                                     "<Proportional_Difficulty>0</Proportional_Difficulty>\r\n"
-                                     "<Number_of_Quadrants>1</Number_of_Quadrants>\r\n";
 
 TEST_F(KeysTest, UpperCaseAndOtherKeysDoNothing) {
     setUpGame();
@@ -65,12 +57,12 @@ TEST_F(KeysTest, FTogglesFullScreen) {
 TEST_F(KeysTest, SSavesTheSettingsExactly) {
     setUpGame();
     app->onKeyPressed('s');
-    EXPECT_EQ(readFile("data/settings.xml"), kDefaultSettings);
+    EXPECT_EQ(readFile("data/settings.xml"), gktest::defaultSettingsFile());
     // Saved whether or not the panel is shown, with the current values.
     app->onKeyPressed('g');
     app->quadrantMode.setValue(4);
     app->onKeyPressed('s');
-    std::string expected = kDefaultSettings;
+    std::string expected = gktest::defaultSettingsFile();
     expected.replace(expected.find("<Number_of_Quadrants>1"), 22, "<Number_of_Quadrants>4");
     EXPECT_EQ(readFile("data/settings.xml"), expected);
 }

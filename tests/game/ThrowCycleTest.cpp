@@ -1,7 +1,7 @@
 #include "GameFixture.h"
+#include "OutputCapture.h"
 
-#include <iostream>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -131,16 +131,13 @@ TEST_P(ZeroDelayTest, FlightStartsAtOnce) {
     app->proportionalDifficulty.setValue(c.proportional);
     startGame();
     app->roundCount = c.roundCount;
-    std::ostringstream printed;
-    std::streambuf* previous = std::cout.rdbuf(printed.rdbuf());
-    throwWithSeed(11, bystander());
-    std::cout.rdbuf(previous);
+    const std::string printed = gktest::captureStdout([&] { throwWithSeed(11, bystander()); });
     EXPECT_TRUE(app->ballTimer.isRunning());
     EXPECT_FALSE(app->ballTimer.isWaiting());
     if (c.proportional) {
         EXPECT_EQ(app->throwSpeed, c.throwSpeed);
     } else {
-        EXPECT_EQ(printed.str(), "");
+        EXPECT_EQ(printed, "");
     }
 }
 
@@ -153,20 +150,19 @@ TEST_F(ThrowCycleTest, ProportionalDifficultyPrintsEachThrowsSpeed) {
     setUpGame();
     app->proportionalDifficulty.setValue(true);
     startGame();
-    std::ostringstream printed;
-    std::streambuf* previous = std::cout.rdbuf(printed.rdbuf());
-
     // Three misses end the game; the restart counts rounds from 1.
-    for (unsigned seed = 1; seed <= 3; ++seed) {
-        judgedThrow(seed, false);
-    }
-    ASSERT_EQ(app->misses, 4);
-    turn(dotsCovered());
-    ASSERT_EQ(app->gameOver, 0);
-    turn(bystander());
-    std::cout.rdbuf(previous);
+    const std::string printed = gktest::captureStdout([&] {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            judgedThrow(seed, false);
+        }
+        ASSERT_EQ(app->misses, 4);
+        turn(dotsCovered());
+        ASSERT_EQ(app->gameOver, 0);
+        turn(bystander());
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
-    EXPECT_EQ(printed.str(), "5\n5.05\n5.1\n5.05\n");
+    EXPECT_EQ(printed, "5\n5.05\n5.1\n5.05\n");
     EXPECT_EQ(app->throwSpeed, 5.05f);
     // The countdown after the restart is shorter: 5.95 s.
     int waited = 0;

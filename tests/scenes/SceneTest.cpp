@@ -1,5 +1,6 @@
 #include "Scene.h"
 #include "Recording.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -158,8 +158,8 @@ TEST(SceneTest, DotsAreCoveredByOneBodyOnlyWhenMeant) {
 }
 
 TEST(SceneTest, RepeatedFramesShareOneFile) {
-    char pattern[] = "/tmp/gk-scenes-XXXXXX";
-    const std::filesystem::path folder = std::string(mkdtemp(pattern)) + "/empty";
+    const gktest::TempFolder temp("gk-scenes");
+    const std::filesystem::path folder = temp.path() / "empty";
     const std::vector<Scene> all = scenes::allScenes();
     ASSERT_TRUE(scenes::record(*scenes::findScene(all, "empty"), folder));
 
@@ -175,7 +175,6 @@ TEST(SceneTest, RepeatedFramesShareOneFile) {
     }
     EXPECT_EQ(frames, 300);
     EXPECT_EQ(files.size(), 1u);
-    std::filesystem::remove_all(folder.parent_path());
 }
 
 } // namespace

@@ -113,18 +113,6 @@ TEST(SettingsFuzz, EveryTruncationOfAValidFileLoadsAndSaves) {
             return;
         }
     }
-    // And through the panel and the file, for every tenth cut.
-    InTempFolder folder;
-    for (size_t length = 0; length <= valid.size(); length += 10) {
-        writeFile("data/settings.xml", valid.substr(0, length));
-        GameControls c;
-        c.panel.loadFromFile("settings.xml");
-        c.panel.saveToFile("settings.xml");
-        GameControls reloaded;
-        reloaded.nearThreshold.setValue(-1);
-        reloaded.panel.loadFromFile("settings.xml");
-        EXPECT_EQ(reloaded.nearThreshold.getValue(), c.nearThreshold.getValue());
-    }
 }
 
 } // namespace

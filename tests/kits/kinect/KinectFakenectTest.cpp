@@ -1,5 +1,7 @@
 #include "FakenectWriter.h"
+#include "FileText.h"
 #include "KinectTestSupport.h"
+#include "TempFolder.h"
 #include "ofxKinectDepth.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,7 @@
 
 namespace {
 
-using kinecttest::readFile;
+using gktest::readFile;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -22,11 +24,12 @@ constexpr int kHeight = 480;
 // over libfreenect's simulator and checks the kit's images against it.
 TEST(KinectOverFakenect, DeliversTheRecordedDepthsAndColours) {
     const std::string simulator = FAKENECT_DIR;
-    if (!std::filesystem::exists(simulator + "/libfreenect.so.0.5")) {
-        GTEST_SKIP() << "fakenect is not installed in " << simulator;
-    }
-    const std::string folder = testing::TempDir() + "/kinect_fakenect_scene";
-    std::filesystem::remove_all(folder);
+    // libfreenect-dev always brings the simulator (libfreenect0.5), so its
+    // absence is a broken install, not a reason to skip.
+    ASSERT_TRUE(std::filesystem::exists(simulator + "/libfreenect.so.0.5"))
+        << "fakenect is not installed in " << simulator;
+    const gktest::TempFolder scene("gk-fakenect");
+    const std::string folder = (scene.path() / "scene").string();
 
     std::vector<uint16_t> depth(kWidth * kHeight);
     std::vector<uint8_t> rgb(kWidth * kHeight * 3);
@@ -69,7 +72,6 @@ TEST(KinectOverFakenect, DeliversTheRecordedDepthsAndColours) {
     }
     EXPECT_TRUE(std::equal(rgb.begin(), rgb.end(), colour.begin(),
                            [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); }));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

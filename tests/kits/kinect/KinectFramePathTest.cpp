@@ -12,7 +12,7 @@ using namespace kinecttest;
 TEST_F(FakeKinectTest, LogsItsCreationAtVerbose) {
     const ofLogLevel before = ofGetLogLevel();
     ofSetLogLevel(OF_LOG_VERBOSE);
-    const auto log = captureLog([] { ofxKinect kinect; });
+    const auto log = captureOutput([] { ofxKinect kinect; });
     ofSetLogLevel(before);
     EXPECT_EQ(countOf(log.out, "ofxKinect: Creating ofxKinect\n"), 1);
 }
@@ -166,7 +166,7 @@ TEST_F(FakeKinectTest, OpenTakesFirstFreeDeviceInSerialOrder) {
     EXPECT_FALSE(fake->deviceLog("C03").open);
 
     // Held or unknown indices are refused by number.
-    auto log = captureLog([&] {
+    auto log = captureOutput([&] {
         EXPECT_FALSE(third.open(1));
         EXPECT_FALSE(third.open(7));
     });
@@ -175,7 +175,7 @@ TEST_F(FakeKinectTest, OpenTakesFirstFreeDeviceInSerialOrder) {
 
     ASSERT_TRUE(third.open());
     EXPECT_TRUE(fake->deviceLog("C03").open);
-    log = captureLog([&] { EXPECT_FALSE(fourth.open()); });
+    log = captureOutput([&] { EXPECT_FALSE(fourth.open()); });
     EXPECT_EQ(countOf(log.out, "ofxKinect: No available devices found\n"), 1);
     EXPECT_FALSE(fourth.isConnected());
 
@@ -187,7 +187,7 @@ TEST_F(FakeKinectTest, OpenTakesFirstFreeDeviceInSerialOrder) {
 
     // An open object keeps its device; with none free the search says so,
     // and the running thread still sends the new tilt.
-    log = captureLog([&] {
+    log = captureOutput([&] {
         EXPECT_TRUE(second.setCameraTiltAngle(5));
         EXPECT_FALSE(second.open());
     });
@@ -202,7 +202,7 @@ TEST_F(FakeKinectTest, FailingDeviceIsReportedByItsIndex) {
     fake->setOpenFails("A01", true);
     ofxKinect kinect;
     ASSERT_TRUE(kinect.init());
-    const auto log = captureLog([&] { EXPECT_FALSE(kinect.open()); });
+    const auto log = captureOutput([&] { EXPECT_FALSE(kinect.open()); });
     EXPECT_EQ(log.err, "ofxKinect: Could not open device 0\n");
     EXPECT_FALSE(kinect.isConnected());
     EXPECT_TRUE(kinect.isInitialized());
@@ -211,11 +211,11 @@ TEST_F(FakeKinectTest, FailingDeviceIsReportedByItsIndex) {
 TEST_F(FakeKinectTest, FailedInitLeavesTheCameraClosedForGood) {
     fake->setInitFails(true);
     ofxKinect kinect;
-    auto log = captureLog([&] { EXPECT_FALSE(kinect.init()); });
+    auto log = captureOutput([&] { EXPECT_FALSE(kinect.init()); });
     EXPECT_EQ(log.err, "ofxKinect: freenect_init failed\n");
     EXPECT_FALSE(kinect.isInitialized());
 
-    log = captureLog([&] {
+    log = captureOutput([&] {
         EXPECT_FALSE(kinect.open());
         EXPECT_FALSE(kinect.setCameraTiltAngle(10));
         now = 60000;

@@ -1,5 +1,7 @@
 #include "FakenectWriter.h"
+#include "FileText.h"
 #include "KinectTestSupport.h"
+#include "TempFolder.h"
 #include "ofxKinectDepth.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@
 
 namespace {
 
-using kinecttest::readFile;
+using gktest::readFile;
 
 TEST(KinectRawDepth, ConversionEnds) {
     EXPECT_EQ(ofxKinectRawToMillimetres(OFX_KINECT_RAW_NO_READING), 0);
@@ -46,8 +48,8 @@ TEST(KinectRawDepth, MillimetresSurviveTheRoundTrip) {
 }
 
 TEST(FakenectWriter, WritesIndexAndFramesAtThirtyPerSecond) {
-    const std::string folder = testing::TempDir() + "/kinect_writer_test";
-    std::filesystem::remove_all(folder);
+    const gktest::TempFolder scene("gk-writer");
+    const std::string folder = (scene.path() / "scene").string();
     std::vector<uint16_t> depth(640 * 480, 1200);
     depth[0] = 0;
     std::vector<uint8_t> rgb(640 * 480 * 3, 7);
@@ -80,7 +82,6 @@ TEST(FakenectWriter, WritesIndexAndFramesAtThirtyPerSecond) {
 
     const std::string ppm = readFile(folder + "/" + names[1]);
     EXPECT_EQ(ppm, "P6 640 480 255\n" + std::string(640 * 480 * 3, '\7'));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(FakenectWriter, UnwritableFolderIsReported) {

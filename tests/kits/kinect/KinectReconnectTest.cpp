@@ -17,9 +17,9 @@ std::string retryLine(int index, int tries) {
 class KinectReconnectTest : public FakeKinectTest {
 protected:
     // Advances the clock to `millis` and runs one update, returning its log.
-    Captured updateAt(ofxKinect& kinect, uint64_t millis) {
+    CapturedOutput updateAt(ofxKinect& kinect, uint64_t millis) {
         now = millis;
-        return captureLog([&] { kinect.update(); });
+        return captureOutput([&] { kinect.update(); });
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(KinectReconnectTest, RetriesEveryTwoSecondsFiveTimesAtMost) {
     ofxKinect kinect;
     ASSERT_TRUE(kinect.init(false, true, false));
     now = 500;
-    captureLog([&] { EXPECT_FALSE(kinect.open()); });
+    captureOutput([&] { EXPECT_FALSE(kinect.open()); });
 
     // A failed open is no attempt: the interval runs from the clock's start.
     EXPECT_EQ(updateAt(kinect, 2000).out, "");
@@ -55,7 +55,7 @@ TEST_F(KinectReconnectTest, PicksUpADeviceConnectedLater) {
     ofxKinect kinect;
     ASSERT_TRUE(kinect.init(false, true, false));
     EXPECT_TRUE(kinect.setCameraTiltAngle(-8));
-    captureLog([&] { kinect.open(); });
+    captureOutput([&] { kinect.open(); });
     updateAt(kinect, 2001);
 
     fake->setDevices({"A01"});
@@ -122,7 +122,7 @@ TEST_F(KinectReconnectTest, OpenWhileDeliveringStartsNoRetry) {
     EXPECT_EQ(updateAt(kinect, 1000).out, "");
 
     now = 60000;
-    const auto log = captureLog([&] {
+    const auto log = captureOutput([&] {
         EXPECT_FALSE(kinect.open());
         EXPECT_TRUE(kinect.open(0));
     });

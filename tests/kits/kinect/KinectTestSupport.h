@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputCapture.h"
 #include "ofxKinect.h"
 #include "ofxKinectFakeBackend.h"
 
@@ -7,8 +8,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,22 +15,8 @@
 namespace kinecttest {
 
 using Log = ofxKinectFakeBackend::DeviceLog;
-
-// Standard output and standard error of whatever `action` logs.
-struct Captured {
-    std::string out;
-    std::string err;
-};
-
-template <typename Action> Captured captureLog(Action action) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    action();
-    Captured captured;
-    captured.out = testing::internal::GetCapturedStdout();
-    captured.err = testing::internal::GetCapturedStderr();
-    return captured;
-}
+using gktest::CapturedOutput;
+using gktest::captureOutput;
 
 inline int countOf(const std::string& text, const std::string& part) {
     int count = 0;
@@ -39,11 +24,6 @@ inline int countOf(const std::string& text, const std::string& part) {
         ++count;
     }
     return count;
-}
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline std::vector<uint16_t> depthFrame(uint16_t millimetres) {

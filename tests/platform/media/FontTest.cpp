@@ -1,6 +1,7 @@
 #include "CaseName.h"
+#include "FileText.h"
 #include "GlTestWindow.h"
-#include "TempDataDir.h"
+#include "TempFolder.h"
 #include "ofGraphics.h"
 #include "ofTrueTypeFont.h"
 
@@ -51,7 +52,7 @@ Box litBox(int x0, int y0, int x1, int y1) {
 
 class FontTest : public gktest::GlTest {
 protected:
-    gktest::TempDataDir dir;
+    gktest::InTempFolder dir;
 
     void SetUp() override {
         GlTest::SetUp();
@@ -200,7 +201,7 @@ class BadFontTest : public FontTest, public ::testing::WithParamInterface<BadFon
 TEST_P(BadFontTest, LogsTheReasonAndPathAndStaysUnloaded) {
     const BadFont& bad = GetParam();
     if (bad.bytes != nullptr) {
-        dir.writeFile(bad.name, bad.bytes);
+        gktest::writeFile(dir.dataPath(bad.name), bad.bytes);
     }
     ofTrueTypeFont font;
     ASSERT_TRUE(font.loadFont("font.ttf", 20));

@@ -1,6 +1,7 @@
 #include "CaseName.h"
+#include "FileText.h"
 #include "GlTestWindow.h"
-#include "TempDataDir.h"
+#include "TempFolder.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 
@@ -48,7 +49,7 @@ void expectNear(const ofColor& actual, const ofColor& expected, const char* wher
 
 class ImageTest : public gktest::GlTest {
 protected:
-    gktest::TempDataDir dir;
+    gktest::InTempFolder dir;
 
     // A 2x2 picture: red, green on top; blue, white below.
     void writeQuadrants(const std::string& name) {
@@ -128,7 +129,7 @@ class BadPictureTest : public ImageTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadPictureTest, LogsTheNameAndStaysEmptyAndDrawsNothing) {
     const BadPicture& bad = GetParam();
     if (bad.bytes != nullptr) {
-        dir.writeFile(bad.name, bad.bytes);
+        gktest::writeFile(dir.dataPath(bad.name), bad.bytes);
     }
     // An earlier picture does not survive a failed load.
     writeQuadrants("good.png");

@@ -1,5 +1,6 @@
 #include "CaseName.h"
-#include "TempDataDir.h"
+#include "FileText.h"
+#include "TempFolder.h"
 #include "ofSoundPlayer.h"
 
 #include <SDL_mixer.h>
@@ -65,13 +66,13 @@ bool endsWithin(const ofSoundPlayer& player, std::chrono::milliseconds limit) {
 
 class SoundTest : public ::testing::Test {
 protected:
-    gktest::TempDataDir dir;
+    gktest::InTempFolder dir;
 
     void SetUp() override {
         // Without a sound card the dummy driver stands in for one.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir.writeFile("long.wav", toneWav(1.0));
-        dir.writeFile("short.wav", toneWav(0.15));
+        gktest::writeFile(dir.dataPath("long.wav"), toneWav(1.0));
+        gktest::writeFile(dir.dataPath("short.wav"), toneWav(0.15));
     }
     void TearDown() override { ofSoundShutdown(); }
 };
@@ -140,9 +141,8 @@ TEST_F(SoundTest, PlayersNeverStopEachOther) {
 }
 
 TEST_F(SoundTest, Mp3LoadsWhole) {
-    if (std::system("command -v lame >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "lame is not installed";
-    }
+    // The install script always brings lame, which also makes the game's sounds.
+    ASSERT_EQ(std::system("command -v lame >/dev/null 2>&1"), 0) << "lame is not installed";
     const std::string command = "lame --quiet " + dir.dataPath("long.wav").string() + " " +
                                 dir.dataPath("long.mp3").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -163,7 +163,7 @@ class BadSoundTest : public SoundTest, public ::testing::WithParamInterface<BadS
 TEST_P(BadSoundTest, LogsThePathAndStaysUnloadedAndSilent) {
     const BadSound& bad = GetParam();
     if (bad.bytes != nullptr) {
-        dir.writeFile(bad.name, bad.bytes);
+        gktest::writeFile(dir.dataPath(bad.name), bad.bytes);
     }
     ofSoundPlayer player;
     ASSERT_TRUE(player.loadSound("short.wav"));

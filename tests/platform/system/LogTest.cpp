@@ -1,3 +1,4 @@
+#include "OutputCapture.h"
 #include "ofLog.h"
 #include "ofUtils.h"
 
@@ -7,20 +8,8 @@
 
 namespace {
 
-struct Captured {
-    std::string out;
-    std::string err;
-};
-
-template <typename Fn> Captured capture(Fn fn) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    fn();
-    Captured c;
-    c.out = testing::internal::GetCapturedStdout();
-    c.err = testing::internal::GetCapturedStderr();
-    return c;
-}
+using gktest::CapturedOutput;
+using gktest::captureOutput;
 
 class LogTest : public ::testing::Test {
 protected:
@@ -29,7 +18,7 @@ protected:
 
 TEST_F(LogTest, DefaultLevelIsNoticeSoVerboseLinesAreDropped) {
     EXPECT_EQ(ofGetLogLevel(), OF_LOG_NOTICE);
-    const Captured c = capture([] {
+    const CapturedOutput c = captureOutput([] {
         ofLog(OF_LOG_VERBOSE, "ofxKinect: Creating ofxKinect");
         ofLog(OF_LOG_NOTICE, "shown");
     });
@@ -39,7 +28,7 @@ TEST_F(LogTest, DefaultLevelIsNoticeSoVerboseLinesAreDropped) {
 
 TEST_F(LogTest, LevelsGoToTheirStreamsOneLineEachWithTheTextAsGiven) {
     ofSetLogLevel(OF_LOG_VERBOSE);
-    const Captured c = capture([] {
+    const CapturedOutput c = captureOutput([] {
         ofLog(OF_LOG_VERBOSE, "OF app is being terminated!");
         ofLog(OF_LOG_NOTICE, "n %d", 1);
         ofLog(OF_LOG_WARNING, "ofxKinect: Device %d isn't delivering data, reconnecting tries: %d",
@@ -54,7 +43,7 @@ TEST_F(LogTest, LevelsGoToTheirStreamsOneLineEachWithTheTextAsGiven) {
 
 TEST_F(LogTest, RaisingTheLevelFiltersLowerOnes) {
     ofSetLogLevel(OF_LOG_ERROR);
-    const Captured c = capture([] {
+    const CapturedOutput c = captureOutput([] {
         ofLog(OF_LOG_WARNING, "dropped");
         ofLog(OF_LOG_ERROR, "kept");
     });

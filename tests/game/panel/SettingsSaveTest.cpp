@@ -1,4 +1,6 @@
-#include "GuiTestSupport.h"
+#include "DefaultSettings.h"
+#include "GamePanelSupport.h"
+#include "OutputCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-using namespace guitest;
+using namespace gamepanel;
 namespace fs = std::filesystem;
 
 const char kSettings[] = "data/settings.xml";
@@ -31,12 +33,12 @@ TEST(SettingsSave, ReplacesTheFileKeepingItsPermissionsAndLeavesNoTemporaryFile)
 TEST(SettingsSave, WithoutADataFolderWritesNothing) {
     InTempFolder folder(false);
     GameControls c;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    c.panel.saveToFile("settings.xml");
-    c.panel.loadFromFile("settings.xml");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a failed save was reported";
+    const gktest::CapturedOutput printed = gktest::captureOutput([&] {
+        c.panel.saveToFile("settings.xml");
+        c.panel.loadFromFile("settings.xml");
+    });
+    EXPECT_EQ(printed.out, "");
+    EXPECT_EQ(printed.err, "") << "a failed save was reported";
     EXPECT_TRUE(folderEntries(".").empty());
     // Loading without the folder sets the values as they are.
     c.nearThreshold.setValue(12);
@@ -107,7 +109,7 @@ TEST(SettingsSave, ASymbolicLinkStaysAndItsFileIsReplaced) {
     GameControls c;
     c.panel.saveToFile("settings.xml");
     EXPECT_TRUE(fs::is_symlink(kSettings));
-    EXPECT_EQ(readFile("real.xml"), "<!-- mine -->\r\n" + golden("defaults.xml"));
+    EXPECT_EQ(readFile("real.xml"), "<!-- mine -->\r\n" + gktest::defaultSettingsFile());
 }
 
 } // namespace

@@ -1,12 +1,12 @@
+#include "GamePanelSupport.h"
 #include "GlTestWindow.h"
-#include "GuiTestSupport.h"
 #include "ofUtils.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace guitest;
+using namespace gamepanel;
 
 void send(ofEvent<ofMouseEventArgs>& event, int x, int y) {
     ofMouseEventArgs args;

@@ -1,5 +1,5 @@
+#include "GamePanelSupport.h"
 #include "GlTestWindow.h"
-#include "GuiTestSupport.h"
 #include "ofGraphics.h"
 
 #include <GL/gl.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace guitest;
+using namespace gamepanel;
 using gktest::readPixel;
 
 std::array<float, 16> modelview() {

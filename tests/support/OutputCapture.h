@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gktest {
+
+// What an action wrote to standard output and standard error, through C's
+// streams or C++'s (the capture is at the file descriptors).
+struct CapturedOutput {
+    std::string out;
+    std::string err;
+};
+
+template <typename Action> CapturedOutput captureOutput(Action&& action) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    action();
+    CapturedOutput captured;
+    captured.out = testing::internal::GetCapturedStdout();
+    captured.err = testing::internal::GetCapturedStderr();
+    return captured;
+}
+
+template <typename Action> std::string captureStdout(Action&& action) {
+    testing::internal::CaptureStdout();
+    action();
+    return testing::internal::GetCapturedStdout();
+}
+
+template <typename Action> std::string captureStderr(Action&& action) {
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+}
+
+} // namespace gktest
