@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -63,7 +62,25 @@ void syncFolder(const std::string& folder) {
     }
 }
 
+// Writes over the file's own bytes: its owner, mode and links stay, but a
+// save cut short leaves it part old, part new.
+bool writeInPlace(const std::string& target, const std::string& bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writeAll(fd, bytes) &&
+              ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
 } // namespace
+
+std::string ofxTemporaryFileFor(const std::string& path) {
+    return path + ".saving";
+}
 
 bool ofxWriteFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string target = resolveLink(path);
@@ -72,23 +89,42 @@ bool ofxWriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
         return false;
     }
-    std::string pattern = target + ".XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
         return false;
     }
+    // Replacing a file with other names would part it from them.
+    if (exists && old.st_nlink > 1) {
+        return writeInPlace(target, bytes);
+    }
 
-    // Keep the permissions of the file being replaced.
-    struct stat old;
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-
+    // One fixed name, so that a save cut short leaves one temporary file at
+    // most, which the next save removes. Whatever stands at that name, even
+    // a symbolic link planted there, is removed and never followed.
+    const std::string temporary = ofxTemporaryFileFor(target);
+    ::unlink(temporary.c_str());
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          mode & 0777);
+    if (fd < 0) {
+        // A folder that takes no new file may still let the file be written.
+        const bool refused = errno == EACCES || errno == EPERM || errno == EROFS;
+        return exists && refused && writeInPlace(target, bytes);
+    }
+    // The new file keeps the old one's owner; where it cannot, the old file
+    // is written in place instead, which keeps it.
+    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return writeInPlace(target, bytes);
+    }
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.data(), target.c_str()) == 0;
+    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(temporary.data());
+        ::unlink(temporary.c_str());
         return false;
     }
     syncFolder(folderOf(target));

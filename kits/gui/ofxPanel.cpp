@@ -1,10 +1,12 @@
 #include "ofxPanel.h"
 
+#include "ofLog.h"
 #include "ofUtils.h"
 #include "ofxGuiDrawing.h"
 #include "ofxXmlSettings.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -93,17 +95,27 @@ ofRectangle ofxPanel::getLoadButtonShape() const {
     return load;
 }
 
+// A settings file too large for the memory left is no reason to end the
+// game: the load changes no value, the save writes nothing.
 void ofxPanel::loadFromFile(const std::string& file) {
-    ofxXmlSettings settings;
-    settings.loadFile(file);
-    loadFrom(settings);
+    try {
+        ofxXmlSettings settings;
+        settings.loadFile(file);
+        loadFrom(settings);
+    } catch (const std::bad_alloc&) {
+        ofLog(OF_LOG_ERROR, "ofxPanel: not enough memory to load %s", file.c_str());
+    }
 }
 
 void ofxPanel::saveToFile(const std::string& file) {
-    ofxXmlSettings settings;
-    settings.loadFile(file);
-    saveTo(settings);
-    settings.saveFile(file);
+    try {
+        ofxXmlSettings settings;
+        settings.loadFile(file);
+        saveTo(settings);
+        settings.saveFile(file);
+    } catch (const std::bad_alloc&) {
+        ofLog(OF_LOG_ERROR, "ofxPanel: not enough memory to save %s", file.c_str());
+    }
 }
 
 void ofxPanel::saveTo(ofxXmlSettings& settings) const {

@@ -45,8 +45,11 @@ void ofxToggle::draw() {
                      shape.y + ofxgui::baselineIn(shape.height));
 }
 
-void ofxToggle::pressAt(float, float) {
-    setValue(!value.get());
+void ofxToggle::pressAt(float x, float y) {
+    // Only the check box is the toggle's button; its label is not.
+    if (getCheckBox().inside(x, y)) {
+        setValue(!value.get());
+    }
 }
 
 void ofxToggle::saveTo(ofxXmlSettings& settings) const {

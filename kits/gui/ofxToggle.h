@@ -6,8 +6,8 @@
 #include <string>
 
 // An on/off control drawn as a check box, crossed when on, before its label.
-// A press anywhere on the toggle's row flips it once; dragging over it does
-// not flip it again.
+// A press on the check box flips it once; dragging over it does not flip it
+// again. A press elsewhere on the row, on the label, does nothing.
 class ofxToggle : public ofxBaseGui {
 public:
     // Holds the default afterwards without calling any listener.

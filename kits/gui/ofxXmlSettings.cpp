@@ -3,6 +3,8 @@
 #include "ofUtils.h"
 #include "ofxAtomicFile.h"
 #include "ofxSettingsText.h"
+#include "ofxXmlNodeScan.h"
+#include "ofxXmlSettingsWriter.h"
 
 #include <tinyxml.h>
 
@@ -96,42 +98,80 @@ bool closes(const TiXmlNode& node, const char* begin, const char* end) {
     return endsWith(begin, end, ">");
 }
 
+// Deeper nesting than any settings file needs; a node nested deeper is where
+// reading stops. It also bounds what a save adds in indentation.
+constexpr int kDepthLimit = 16;
+
+// The node's text as TinyXML is to read it: every "&" it would drop becomes
+// "&amp;". TinyXML takes a CDATA section that ends the text for a broken
+// one, so the text gets a line end that no node can take in. And it steps
+// over a multi-byte character by the length its first byte announces, also
+// past the end of a cut-off text; the zeros keep such a step inside the
+// buffer and on a terminating zero.
+std::string textToRead(const std::string& text, size_t begin, const ofxXmlNodeScan& scan) {
+    std::string copy;
+    copy.reserve(scan.end - begin + 4 * scan.looseAmpersands.size() + 5);
+    size_t from = begin;
+    for (const size_t ampersand : scan.looseAmpersands) {
+        copy.append(text, from, ampersand + 1 - from);
+        copy += "amp;";
+        from = ampersand + 1;
+    }
+    copy.append(text, from, scan.end - from);
+    copy += '\n';
+    copy.append(4, '\0');
+    return copy;
+}
+
+// The offset in the original text of an offset in the node's text.
+size_t originalOffset(size_t begin, size_t offsetInCopy, const ofxXmlNodeScan& scan) {
+    size_t shift = 0;
+    for (const size_t ampersand : scan.looseAmpersands) {
+        if (ampersand - begin + shift + 1 > offsetInCopy) {
+            break;
+        }
+        shift += 4;
+    }
+    return begin + offsetInCopy - shift;
+}
+
 // Reads top-level nodes from `text` into `document` one by one and returns
 // the offset where reading stopped (the text's size when all was read). A
 // node counts only when TinyXML read it without error and it was closed.
 size_t readTopLevelNodes(const std::string& text, size_t offset, TiXmlDocument& document) {
-    // TinyXML takes a CDATA section that ends the text for a broken one, so
-    // the text gets a line end that no node can take in. And it steps over a
-    // multi-byte character by the length its first byte announces, also past
-    // the end of a cut-off text; the zeros keep such a step inside the buffer
-    // and on a terminating zero.
+    // The scan reads the text up to its size, then the line end and zeros.
     const std::string padded = text + '\n' + std::string(4, '\0');
-    const char* const begin = padded.c_str();
-    const char* const end = begin + text.size();
-    const char* p = begin + offset;
+    size_t p = offset;
     for (;;) {
-        while (p < end && isXmlSpace(*p)) {
+        while (p < text.size() && isXmlSpace(text[p])) {
             ++p;
         }
-        if (p >= end) {
+        if (p >= text.size()) {
             return text.size();
         }
-        TiXmlNode* node = newNodeFor(p);
+        TiXmlNode* node = newNodeFor(text.c_str() + p);
         if (node == nullptr) {
-            break;
+            return p;
         }
+        const ofxXmlNodeScan scan = ofxScanXmlNode(padded.c_str(), text.size(), p, kDepthLimit);
+        if (scan.refused) {
+            delete node;
+            return p;
+        }
+        const std::string copy = textToRead(text, p, scan);
+        const char* const begin = copy.c_str();
+        const char* const end = begin + (copy.size() - 5);
         // Linked first, so that TinyXML reports its errors to the document.
         document.LinkEndChild(node);
-        const char* after = node->Parse(p, nullptr, TIXML_ENCODING_UTF8);
-        if (after == nullptr || document.Error() || after <= p || after > end ||
-            !closes(*node, p, after)) {
+        const char* after = node->Parse(begin, nullptr, TIXML_ENCODING_UTF8);
+        if (after == nullptr || document.Error() || after <= begin || after > end ||
+            !closes(*node, begin, after)) {
             document.RemoveChild(node);
             document.ClearError();
-            break;
+            return p;
         }
-        p = after;
+        p = originalOffset(p, static_cast<size_t>(after - begin), scan);
     }
-    return static_cast<size_t>(p - begin);
 }
 
 // Only a regular file is read: a folder or a pipe of that name is no
@@ -190,17 +230,18 @@ void ofxXmlSettings::loadFromBuffer(const std::string& bytes) {
         byteOrderMark = true;
         start = 3;
     }
+    // Text keeps its white space as it stands. The setting is TinyXML's
+    // own, for every document; it is given back as it was.
+    const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
+    TiXmlBase::SetCondenseWhiteSpace(false);
     const size_t stop = readTopLevelNodes(text, start, *document);
+    TiXmlBase::SetCondenseWhiteSpace(condensed);
     unreadTail = text.substr(stop);
 }
 
 std::string ofxXmlSettings::toBuffer() const {
-    TiXmlPrinter printer;
-    printer.SetIndent("    ");
-    printer.SetLineBreak("\r\n");
-    document->Accept(&printer);
     std::string bytes = byteOrderMark ? kByteOrderMark : "";
-    bytes += printer.Str();
+    bytes += ofxWriteSettingsDocument(*document);
     bytes += toCrLf(unreadTail);
     return bytes;
 }

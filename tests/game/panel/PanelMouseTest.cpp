@@ -102,8 +102,34 @@ TEST_F(PanelMouse, ATogglePressFlipsItOnceAndDraggingOverItDoesNot) {
     release(leftX(flip) + 150, y);
     EXPECT_EQ(heard.values, std::vector<bool>{true});
 
-    press(leftX(flip) + 150, y); // elsewhere on the row
-    release(leftX(flip) + 150, y);
+    press(leftX(flip) + 8, y);
+    release(leftX(flip) + 8, y);
+    EXPECT_EQ(heard.values, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PanelMouse, OnlyATogglesCheckBoxFlipsIt) {
+    ofxToggle& flip = controls.flipVertical;
+    const ofRectangle box = flip.getCheckBox();
+    const ofRectangle row = flip.getShape();
+    Recorder<bool> heard;
+    flip.addListener(&heard, &Recorder<bool>::record);
+    const struct {
+        float x, y;
+        bool flips;
+    } presses[] = {
+        {box.x, box.y, true},                                      // the box's corners
+        {box.x + box.width, box.y + box.height, true},             //
+        {box.x + box.width + 4, box.y + box.height / 2, false},    // the label
+        {row.x + 100, row.y + row.height / 2, false},              // the row's middle
+        {row.x + row.width - 1, row.y + row.height / 2, false},    // its right end
+        {box.x + box.width / 2, row.y + row.height - 0.5f, false}, // below the box
+    };
+    for (const auto& p : presses) {
+        const bool before = flip.getValue();
+        press(static_cast<int>(p.x), static_cast<int>(p.y));
+        release(0, 0);
+        EXPECT_EQ(flip.getValue() != before, p.flips) << p.x - row.x << ", " << p.y - row.y;
+    }
     EXPECT_EQ(heard.values, (std::vector<bool>{true, false}));
 }
 
@@ -122,7 +148,7 @@ TEST_F(PanelMouse, PressesDoNothingUnlessThePanelWasDrawnThisFrameOrTheLast) {
     press(x + 50, y);
     drag(x + 60, y);
     release(x + 60, y);
-    press(leftX(controls.flipHorizontal), rowY(controls.flipHorizontal));
+    press(leftX(controls.flipHorizontal) + 8, rowY(controls.flipHorizontal));
     release(0, 0);
     EXPECT_EQ(heard.values, std::vector<int>{127});
     EXPECT_TRUE(controls.flipHorizontal.getValue());
