@@ -1,6 +1,6 @@
 #include "testApp.h"
 
-#include <opencv2/core.hpp>
+#include "Silhouettes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -20,20 +20,14 @@ void testApp::onUpdate() {
 // Turns the new depth frame into a mask of the bodies inside the depth band
 // and finds the outlines of the two largest.
 void testApp::updateSilhouettes() {
-    depthImage.setFromPixels(depthCamera.getDepthPixels(), 640, 480);
-    depthImage.mirror(flipVertical, flipHorizontal);
-
-    nearMask = depthImage;
-    farMask = depthImage;
-    nearMask.threshold(nearThreshold, true);
-    farMask.threshold(farThreshold, false);
-
-    // Written through OpenCV directly, so the image must be told it changed.
-    cv::bitwise_and(nearMask.getCvImage(), farMask.getCvImage(), depthImage.getCvImage());
-    depthImage.flagImageChanged();
-
-    // At most half the frame: a larger area is not a player.
-    blobFinder.findContours(depthImage, minBlobArea, 153600, 2, false, true);
+    SilhouetteSettings settings;
+    settings.nearThreshold = nearThreshold;
+    settings.farThreshold = farThreshold;
+    settings.minBlobArea = minBlobArea;
+    settings.flipHorizontal = flipHorizontal;
+    settings.flipVertical = flipVertical;
+    findSilhouettes(depthCamera.getDepthPixels(), settings,
+                    {depthImage, nearMask, farMask, blobFinder});
 }
 
 // The dots of the start and game-over screens; their camera y is held in

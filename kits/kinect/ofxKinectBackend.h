@@ -33,12 +33,19 @@ struct ofxKinectStreamSettings {
     bool infrared = false;     // infrared picture instead of colour
 };
 
+// How a device hands over its depths: in whole millimetres (0: no reading)
+// or as the camera's raw 11-bit disparities (2047: no reading), which
+// simulators offer when they have nothing else.
+enum class ofxKinectDepthFormat { Millimetres, Raw11Bit };
+
 // Receives frames; called from whichever thread delivers them.
 class ofxKinectFrameSink {
 public:
     virtual ~ofxKinectFrameSink() = default;
-    // 640 x 480 depths in millimetres, 0 where there is no reading.
-    virtual void depthFrameReceived(const uint16_t* millimetres) = 0;
+    // 640 x 480 unsigned 16-bit depths in the machine's byte order. Device
+    // libraries may hand them over at an odd address, so they are only ever
+    // copied bytewise.
+    virtual void depthFrameReceived(const void* depths, ofxKinectDepthFormat format) = 0;
     // 640 x 480 RGB triplets.
     virtual void videoFrameReceived(const uint8_t* rgb) = 0;
 };

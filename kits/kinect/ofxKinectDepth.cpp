@@ -52,6 +52,32 @@ const std::array<uint16_t, kRawValues>& rawTable() {
     return table;
 }
 
+// Built from the two conversions above, so that every raw value keeps exactly
+// the grey level it had through millimetres.
+const std::array<uint8_t, kRawValues>& rawGreyTable() {
+    static const auto table = [] {
+        const auto& grey = greyTable();
+        const auto& millimetres = rawTable();
+        std::array<uint8_t, kRawValues> values{};
+        for (int raw = 0; raw < kRawValues; ++raw) {
+            values[raw] = grey[millimetres[raw]];
+        }
+        return values;
+    }();
+    return table;
+}
+
+// One pass of a whole frame through a table of the raw values; values beyond
+// the table (never sent by an 11-bit camera) count as no reading.
+template <typename T>
+void convertThrough(const std::array<T, kRawValues>& table, const uint16_t* raw, T* out,
+                    int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint16_t r = raw[i];
+        out[i] = r < kRawValues ? table[r] : T{0};
+    }
+}
+
 } // namespace
 
 uint8_t ofxKinectGreyForMillimetres(uint16_t millimetres) {
@@ -68,6 +94,18 @@ void ofxKinectMillimetresToGrey(const uint16_t* millimetres, uint8_t* grey, int 
 
 uint16_t ofxKinectRawToMillimetres(uint16_t raw) {
     return raw < kRawValues ? rawTable()[raw] : 0;
+}
+
+void ofxKinectRawToMillimetres(const uint16_t* raw, uint16_t* millimetres, int count) {
+    convertThrough(rawTable(), raw, millimetres, count);
+}
+
+uint8_t ofxKinectGreyForRaw(uint16_t raw) {
+    return raw < kRawValues ? rawGreyTable()[raw] : 0;
+}
+
+void ofxKinectRawToGrey(const uint16_t* raw, uint8_t* grey, int count) {
+    convertThrough(rawGreyTable(), raw, grey, count);
 }
 
 uint16_t ofxKinectMillimetresToRaw(uint16_t millimetres) {

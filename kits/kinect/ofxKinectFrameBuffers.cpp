@@ -3,15 +3,17 @@
 #include "ofxKinectDepth.h"
 
 #include <algorithm>
+#include <cstring>
 
 ofxKinectFrameBuffers::ofxKinectFrameBuffers()
     : backDepth_(OFX_KINECT_PIXELS, 0), backRgb_(OFX_KINECT_PIXELS * 3, 0),
-      depthMillimetres_(OFX_KINECT_PIXELS, 0), depthGrey_(OFX_KINECT_PIXELS, 0),
+      depth_(OFX_KINECT_PIXELS, 0), depthGrey_(OFX_KINECT_PIXELS, 0),
       rgb_(OFX_KINECT_PIXELS * 3, 0) {}
 
-void ofxKinectFrameBuffers::depthFrameReceived(const uint16_t* millimetres) {
+void ofxKinectFrameBuffers::depthFrameReceived(const void* depths, ofxKinectDepthFormat format) {
     Poco::FastMutex::ScopedLock guard(lock_);
-    std::copy(millimetres, millimetres + OFX_KINECT_PIXELS, backDepth_.begin());
+    std::memcpy(backDepth_.data(), depths, OFX_KINECT_PIXELS * sizeof(uint16_t));
+    backDepthFormat_ = format;
     depthWaiting_ = true;
 }
 
@@ -32,7 +34,8 @@ ofxKinectFrameBuffers::Taken ofxKinectFrameBuffers::takeNewest() {
     {
         Poco::FastMutex::ScopedLock guard(lock_);
         if (depthWaiting_) {
-            depthMillimetres_.swap(backDepth_);
+            depth_.swap(backDepth_);
+            depthFormat_ = backDepthFormat_;
             depthWaiting_ = false;
             taken.depth = true;
         }
@@ -43,7 +46,24 @@ ofxKinectFrameBuffers::Taken ofxKinectFrameBuffers::takeNewest() {
         }
     }
     if (taken.depth) {
-        ofxKinectMillimetresToGrey(depthMillimetres_.data(), depthGrey_.data(), OFX_KINECT_PIXELS);
+        if (depthFormat_ == ofxKinectDepthFormat::Raw11Bit) {
+            ofxKinectRawToGrey(depth_.data(), depthGrey_.data(), OFX_KINECT_PIXELS);
+            rawInMillimetresStale_ = true;
+        } else {
+            ofxKinectMillimetresToGrey(depth_.data(), depthGrey_.data(), OFX_KINECT_PIXELS);
+        }
     }
     return taken;
+}
+
+const uint16_t* ofxKinectFrameBuffers::depthMillimetres() const {
+    if (depthFormat_ == ofxKinectDepthFormat::Millimetres) {
+        return depth_.data();
+    }
+    if (rawInMillimetresStale_) {
+        rawInMillimetres_.resize(OFX_KINECT_PIXELS);
+        ofxKinectRawToMillimetres(depth_.data(), rawInMillimetres_.data(), OFX_KINECT_PIXELS);
+        rawInMillimetresStale_ = false;
+    }
+    return rawInMillimetres_.data();
 }

@@ -1,13 +1,10 @@
 #include "ofxKinectFreenectBackend.h"
 
-#include "ofxKinectDepth.h"
-
 #include <dlfcn.h>
 #include <libfreenect.h>
 #include <sys/time.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -115,8 +112,9 @@ private:
         if (!mode.is_valid || freenect_set_depth_mode(device_, mode) < 0) {
             return false;
         }
-        rawDepth_ = mode.depth_format == FREENECT_DEPTH_11BIT;
-        millimetres_.assign(OFX_KINECT_PIXELS, 0);
+        depthFormat_ = mode.depth_format == FREENECT_DEPTH_11BIT
+                           ? ofxKinectDepthFormat::Raw11Bit
+                           : ofxKinectDepthFormat::Millimetres;
         freenect_set_depth_callback(device_, &FreenectDevice::depthArrived);
         depthRunning_ = freenect_start_depth(device_) >= 0;
         return depthRunning_;
@@ -144,14 +142,9 @@ private:
 
     static void depthArrived(freenect_device* device, void* data, uint32_t /*timestamp*/) {
         auto* self = static_cast<FreenectDevice*>(freenect_get_user(device));
-        // fakenect hands over its file buffer just past the picture header,
-        // which leaves the 16-bit values at an odd address: copy them bytewise.
-        std::memcpy(self->millimetres_.data(), data, OFX_KINECT_PIXELS * sizeof(uint16_t));
-        if (self->rawDepth_) {
-            std::transform(self->millimetres_.begin(), self->millimetres_.end(),
-                           self->millimetres_.begin(), ofxKinectRawToMillimetres);
-        }
-        self->sink_->depthFrameReceived(self->millimetres_.data());
+        // The frame store copies the library's buffer as it is and converts
+        // raw depths on the main thread, where each new frame is taken.
+        self->sink_->depthFrameReceived(data, self->depthFormat_);
     }
 
     static void videoArrived(freenect_device* device, void* data, uint32_t /*timestamp*/) {
@@ -172,9 +165,8 @@ private:
     ofxKinectFrameSink* sink_ = nullptr;
     bool depthRunning_ = false;
     bool videoRunning_ = false;
-    bool rawDepth_ = false;
+    ofxKinectDepthFormat depthFormat_ = ofxKinectDepthFormat::Millimetres;
     bool infraredVideo_ = false;
-    std::vector<uint16_t> millimetres_;
     std::vector<uint8_t> rgb_;
 };
 

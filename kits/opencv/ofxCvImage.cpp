@@ -2,6 +2,22 @@
 
 #include "ofLog.h"
 
+namespace {
+
+void runOpenCvOnCallingThread() {
+    static const bool set = [] {
+        cv::setNumThreads(0);
+        return true;
+    }();
+    (void)set;
+}
+
+} // namespace
+
+ofxCvImage::ofxCvImage(int channels) : channels_(channels) {
+    runOpenCvOnCallingThread();
+}
+
 ofxCvImage::ofxCvImage(const ofxCvImage& other)
     : image_(other.image_.clone()), channels_(other.channels_) {}
 

@@ -8,6 +8,11 @@
 // rebuilt before the next draw whenever the image changed. Anything that
 // writes the pixels straight through getCvImage() must call
 // flagImageChanged() so the next draw shows the new pixels.
+//
+// The first image made sets OpenCV, once for the process, to do its work on
+// the calling thread: at 640 x 480 an operation takes tens of microseconds,
+// less than it costs to wake OpenCV's worker threads, which then spin while
+// they wait for the next one.
 class ofxCvImage {
 public:
     virtual ~ofxCvImage() = default;
@@ -38,7 +43,7 @@ public:
     void draw(float x, float y, float w, float h);
 
 protected:
-    explicit ofxCvImage(int channels) : channels_(channels) {}
+    explicit ofxCvImage(int channels);
     // Deep copies of the pixels; the texture is never shared, the copy builds
     // its own on its first draw.
     ofxCvImage(const ofxCvImage& other);

@@ -183,8 +183,9 @@ bool ofxKinectFakeBackend::push(const std::string& serial, bool video, Deliver d
 }
 
 bool ofxKinectFakeBackend::pushDepthFrame(const uint16_t* millimetres, const std::string& serial) {
-    return push(serial, false,
-                [&](ofxKinectFrameSink& sink) { sink.depthFrameReceived(millimetres); });
+    return push(serial, false, [&](ofxKinectFrameSink& sink) {
+        sink.depthFrameReceived(millimetres, ofxKinectDepthFormat::Millimetres);
+    });
 }
 
 bool ofxKinectFakeBackend::pushVideoFrame(const uint8_t* rgb, const std::string& serial) {

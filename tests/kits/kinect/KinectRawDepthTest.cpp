@@ -3,6 +3,7 @@
 #include "KinectTestSupport.h"
 #include "TempFolder.h"
 #include "ofxKinectDepth.h"
+#include "ofxKinectFrameBuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,59 @@ TEST(KinectRawDepth, MillimetresSurviveTheRoundTrip) {
                   2)
             << mm << " mm";
     }
+}
+
+// Raw frames go to grey through a table of their own; every raw value must
+// keep the grey level and the millimetres of the per-value conversions, also
+// when the library hands the frame over at an odd address as fakenect does.
+// Values an 11-bit camera never sends count as no reading.
+TEST(KinectRawDepth, FrameStoreKeepsTheConversionOfEveryRawValue) {
+    std::vector<uint16_t> raw(OFX_KINECT_PIXELS);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        raw[i] = static_cast<uint16_t>(i % 2048);
+    }
+    const std::vector<uint16_t> beyond = {2048, 4095, 32768, 65535};
+    std::copy(beyond.begin(), beyond.end(), raw.end() - static_cast<long>(beyond.size()));
+    std::vector<uint8_t> handedOver(1 + raw.size() * sizeof(uint16_t));
+    std::memcpy(handedOver.data() + 1, raw.data(), raw.size() * sizeof(uint16_t));
+
+    ofxKinectFrameBuffers frames;
+    frames.depthFrameReceived(handedOver.data() + 1, ofxKinectDepthFormat::Raw11Bit);
+    ASSERT_TRUE(frames.takeNewest().depth);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const uint16_t millimetres = ofxKinectRawToMillimetres(raw[i]);
+        ASSERT_EQ(frames.depthMillimetres()[i], millimetres) << "raw " << raw[i];
+        ASSERT_EQ(frames.depthGrey()[i], ofxKinectGreyForMillimetres(millimetres))
+            << "raw " << raw[i];
+        ASSERT_EQ(ofxKinectGreyForRaw(raw[i]), frames.depthGrey()[i]) << "raw " << raw[i];
+    }
+    EXPECT_EQ(frames.depthGrey()[0], 255); // raw 0 is 300 mm
+    EXPECT_EQ(frames.depthGrey()[2047], 0);
+}
+
+// Millimetres of a raw frame are made when asked for; they must follow each
+// new frame, raw or not.
+TEST(KinectRawDepth, FrameStoreMillimetresFollowEachNewFrame) {
+    const uint16_t nearRaw = ofxKinectMillimetresToRaw(1000);
+    const uint16_t farRaw = ofxKinectMillimetresToRaw(3000);
+    ofxKinectFrameBuffers frames;
+    const std::vector<uint16_t> nearFrame(OFX_KINECT_PIXELS, nearRaw);
+    frames.depthFrameReceived(nearFrame.data(), ofxKinectDepthFormat::Raw11Bit);
+    frames.takeNewest();
+    EXPECT_EQ(frames.depthMillimetres()[5], ofxKinectRawToMillimetres(nearRaw));
+
+    const std::vector<uint16_t> farFrame(OFX_KINECT_PIXELS, farRaw);
+    frames.depthFrameReceived(farFrame.data(), ofxKinectDepthFormat::Raw11Bit);
+    frames.takeNewest();
+    EXPECT_EQ(frames.depthMillimetres()[5], ofxKinectRawToMillimetres(farRaw));
+    EXPECT_EQ(frames.depthGrey()[5],
+              ofxKinectGreyForMillimetres(ofxKinectRawToMillimetres(farRaw)));
+
+    const std::vector<uint16_t> millimetres(OFX_KINECT_PIXELS, 2000);
+    frames.depthFrameReceived(millimetres.data(), ofxKinectDepthFormat::Millimetres);
+    frames.takeNewest();
+    EXPECT_EQ(frames.depthMillimetres()[5], 2000);
+    EXPECT_EQ(frames.depthGrey()[5], 145);
 }
 
 TEST(FakenectWriter, WritesIndexAndFramesAtThirtyPerSecond) {

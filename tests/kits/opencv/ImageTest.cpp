@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <opencv2/core.hpp>
+
 #include <climits>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,6 +134,28 @@ TEST(CvGrayscaleImage, UnallocatedImageLogsAndStaysAsItWas) {
                    "in threshold, image is not allocated\n");
     EXPECT_FALSE(image.isAllocated());
     EXPECT_EQ(image.getPixels(), nullptr);
+}
+
+int threadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+// The game's images are small enough that OpenCV's worker threads cost more
+// than they save: the kit's operations run on the calling thread.
+TEST(CvGrayscaleImage, OperationsStartNoOpenCvWorkers) {
+    ofxCvGrayscaleImage image;
+    image.allocate(640, 480);
+    ofxCvGrayscaleImage other = image;
+    const int before = threadsOfThisProcess();
+    for (int i = 0; i < 10; ++i) {
+        image.mirror(false, true);
+        image.threshold(70 + i);
+        other = image;
+        other.threshold(230, true);
+        cv::bitwise_and(image.getCvImage(), other.getCvImage(), image.getCvImage());
+    }
+    EXPECT_EQ(threadsOfThisProcess(), before);
 }
 
 TEST(CvGrayscaleImage, SetFromPixelsCopiesAndFollowsTheSize) {
