@@ -308,8 +308,7 @@ TEST_F(FontTest, TruncatedFileIsNotLoaded) {
     EXPECT_FALSE(font.loadFont("cut.ttf", 40));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "ofTrueTypeFont::loadFont - unknown freetype: " +
-                  (std::filesystem::current_path() / "data/cut.ttf").string() +
-                  ": FT_Error = 8\n");
+                  (std::filesystem::current_path() / "data/cut.ttf").string() + ": FT_Error = 8\n");
     expectNotLoaded(font);
 }
 
