@@ -2,6 +2,7 @@
 
 #include "Silhouettes.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
@@ -121,16 +122,20 @@ void testApp::startThrow() {
     targetCameraX = static_cast<float>(targetScreenX / 1.6);
     targetCameraY = static_cast<float>(targetScreenY / 1.6);
 
+    // A settings file can hold any integer level, so neither sum may be
+    // taken in 32-bit integers: the product of a large level and a long run
+    // of throws, or 11 minus the smallest level, would overflow.
     const int level = difficultyLevel.getValue();
     float delay;
     if (proportionalDifficulty) {
         // Each throw that arrived shortens the countdown by a hundredth of
         // the level.
-        throwSpeed = static_cast<float>(level + level * roundCount * 0.01);
+        const double wideLevel = level;
+        throwSpeed = static_cast<float>(wideLevel + wideLevel * roundCount * 0.01);
         std::cout << static_cast<double>(throwSpeed) << std::endl;
         delay = 11 - throwSpeed;
     } else {
-        delay = static_cast<float>(11 - level);
+        delay = static_cast<float>(11 - static_cast<int64_t>(level));
     }
     ballTimer.moveToAfterDelay(ofPoint(targetScreenX, targetScreenY, 0), delay);
     gameOver = 0;

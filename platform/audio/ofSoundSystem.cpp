@@ -22,6 +22,10 @@ bool start() {
     if (open) {
         return true;
     }
+    // SDL would turn SIGINT and SIGTERM into quit events, which nobody here
+    // reads: the process could then be ended by SIGKILL only. The window
+    // layer handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ofLog(OF_LOG_ERROR, "ofSoundPlayer: no audio device: %s", SDL_GetError());
         return false;

@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,27 @@ FREE_IMAGE_FORMAT formatOf(const std::string& path) {
         return FIF_UNKNOWN;
     }
     return format;
+}
+
+// Whether the picture's header declares a size that no texture here can
+// hold. Reading the header alone is cheap, while decoding a small file that
+// declares a huge picture costs seconds and gigabytes before the texture
+// would refuse it anyway. Formats that cannot give their size without
+// decoding are let through; the texture still refuses them afterwards.
+bool declaresTooLarge(FREE_IMAGE_FORMAT format, const std::string& path) {
+    if (!FreeImage_FIFSupportsNoPixels(format)) {
+        return false;
+    }
+    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (header == nullptr) {
+        return false;
+    }
+    const unsigned width = FreeImage_GetWidth(header);
+    const unsigned height = FreeImage_GetHeight(header);
+    FreeImage_Unload(header);
+    constexpr unsigned kIntMax = static_cast<unsigned>(INT_MAX);
+    return width > kIntMax || height > kIntMax ||
+           !ofTexture::fits(static_cast<int>(width), static_cast<int>(height));
 }
 
 // Any picture FreeImage reads, as 8-bit BGRA in FreeImage's own layout, or
@@ -69,7 +91,8 @@ bool ofImage::loadImage(const std::string& name) {
 
     const std::string path = ofToDataPath(name);
     const FREE_IMAGE_FORMAT format = formatOf(path);
-    FIBITMAP* source = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
+    const bool readable = format != FIF_UNKNOWN && !declaresTooLarge(format, path);
+    FIBITMAP* source = readable ? FreeImage_Load(format, path.c_str(), 0) : nullptr;
     FIBITMAP* bgra = source == nullptr ? nullptr : toBgra(source);
     if (source != nullptr) {
         FreeImage_Unload(source);

@@ -18,12 +18,13 @@ GLenum formatFor(int channels) {
     }
 }
 
-bool fitsInTexture(int width, int height) {
+} // namespace
+
+bool ofTexture::fits(int width, int height) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     return width <= maxSize && height <= maxSize;
 }
-} // namespace
 
 ofTexture::~ofTexture() {
     clear();
@@ -36,7 +37,7 @@ void ofTexture::loadData(const uint8_t* pixels, int width, int height, int chann
     const bool allocate = id_ == 0 || width != width_ || height != height_ || channels != channels_;
     // Beyond the limit the upload fails and the texture would draw as a plain
     // rectangle; without an OpenGL context the limit reads as 0.
-    if (allocate && !fitsInTexture(width, height)) {
+    if (allocate && !fits(width, height)) {
         clear();
         return;
     }

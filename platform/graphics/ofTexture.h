@@ -19,6 +19,10 @@ public:
     void draw(float x, float y, float w, float h) const;
     void clear();
 
+    // Whether a texture of this size can be made in the current OpenGL
+    // context: within its size limit, and never without a context.
+    static bool fits(int width, int height);
+
     bool isAllocated() const { return id_ != 0; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

@@ -88,7 +88,7 @@ bool ofTrueTypeFont::loadFont(const std::string& name, int size, bool antialiase
               "ofTrueTypeFont::loadFont - Error initializing freetype lib: FT_Error = %d", error);
         return false;
     }
-    const std::string path = ofToDataPath(name);
+    const std::string path = ofToDataPath(name, true);
     error = FT_New_Face(ft.library, path.c_str(), 0, &ft.face);
     if (error != 0) {
         ft.face = nullptr;
@@ -109,6 +109,8 @@ bool ofTrueTypeFont::loadFont(const std::string& name, int size, bool antialiase
     const FT_Render_Mode mode = antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
     std::vector<Glyph> glyphs(static_cast<size_t>(lastCode - kFirstCode + 1));
     std::vector<ofGlyphBitmap> bitmaps(glyphs.size());
+    FT_Error lastGlyphError = 0;
+    bool anyInk = false;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const FT_ULong code = kFirstCode + i;
         error = FT_Load_Glyph(ft.face, FT_Get_Char_Index(ft.face, code), FT_LOAD_DEFAULT);
@@ -116,6 +118,7 @@ bool ofTrueTypeFont::loadFont(const std::string& name, int size, bool antialiase
             ofLog(OF_LOG_ERROR,
                   "ofTrueTypeFont::loadFont - Error with FT_Load_Glyph %i: FT_Error = %d",
                   static_cast<int>(i), error);
+            lastGlyphError = error;
             continue;
         }
         const FT_GlyphSlot slot = ft.face->glyph;
@@ -124,15 +127,28 @@ bool ofTrueTypeFont::loadFont(const std::string& name, int size, bool antialiase
             ofLog(OF_LOG_ERROR,
                   "ofTrueTypeFont::loadFont - Error with FT_Render_Glyph %i: FT_Error = %d",
                   static_cast<int>(i), error);
+            lastGlyphError = error;
             continue;
         }
         bitmaps[i] = coverageOf(slot->bitmap);
+        anyInk = anyInk || bitmaps[i].width > 0;
         Glyph& g = glyphs[i];
         g.advance = static_cast<float>(slot->advance.x) / 64.0f;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
         g.width = bitmaps[i].width;
         g.height = bitmaps[i].height;
+    }
+
+    // Some printable glyphs are blank by design, but a font with no ink in
+    // any of them is broken: FreeType gives a truncated file's missing glyphs
+    // as empty ones without an error. Loading it would leave every text
+    // invisible with nothing in the log, so it counts as not loaded, with the
+    // last glyph's error, or a broken table when FreeType reported none.
+    if (!anyInk) {
+        ofLog(OF_LOG_ERROR, "ofTrueTypeFont::loadFont - unknown freetype: %s: FT_Error = %d",
+              path.c_str(), lastGlyphError != 0 ? lastGlyphError : FT_Err_Invalid_Table);
+        return false;
     }
 
     // The blank has no glyph of its own in the texture, only its advance.

@@ -20,7 +20,9 @@ public:
 
     // Reads `name` from the data folder at `size` points and `dpi` dots per
     // inch (96 when 0). Any earlier font is dropped first; on failure the font
-    // is left not loaded and the reason is logged.
+    // is left not loaded and the reason is logged with the file's full path.
+    // A glyph that cannot be made is logged and skipped; a font with no glyph
+    // made at all (a truncated file, say) fails.
     bool loadFont(const std::string& name, int size, bool antialiased = true,
                   bool fullCharacterSet = false, bool makeContours = false,
                   float simplifyAmount = 0.3f, int dpi = 0);

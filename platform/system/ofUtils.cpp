@@ -1,17 +1,25 @@
 #include "ofUtils.h"
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point clockStart = Clock::now();
 } // namespace
 
-std::string ofToDataPath(const std::string& name) {
+std::string ofToDataPath(const std::string& name, bool absolute) {
     if (!name.empty() && name[0] == '/') {
         return name;
     }
-    return "data/" + name;
+    const std::string relative = "data/" + name;
+    if (!absolute) {
+        return relative;
+    }
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(relative, error);
+    return error ? relative : full.lexically_normal().string();
 }
 
 uint64_t ofGetElapsedTimeMillis() {

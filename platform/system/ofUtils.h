@@ -4,8 +4,10 @@
 #include <string>
 
 // Relative names are looked up in the data folder "data/" under the working
-// directory; absolute paths are used as they are.
-std::string ofToDataPath(const std::string& name);
+// directory; absolute paths are used as they are. With `absolute`, a relative
+// name comes back as the full path from the root (left relative should the
+// working directory be unknown).
+std::string ofToDataPath(const std::string& name, bool absolute = false);
 
 // The elapsed-time clock: milliseconds and seconds since the last reset (the
 // run function resets it before the set-up hook).

@@ -4,6 +4,7 @@
 
 #include "ofAppDispatch.h"
 #include "ofBaseApp.h"
+#include "ofExitSignals.h"
 #include "ofGraphics.h"
 #include "ofKeys.h"
 #include "ofLog.h"
@@ -152,6 +153,10 @@ void ofAppGlutWindow::applyPendingScreenMode() {
 }
 
 void ofAppGlutWindow::idleStep() {
+    if (ofExitSignalPending()) {
+        // The same way out as closing the window.
+        std::exit(0);
+    }
     const Clock::time_point stepStart = Clock::now();
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(stepStart - limiterMark).count();

@@ -2,6 +2,7 @@
 
 #include "ofAppDispatch.h"
 #include "ofEvents.h"
+#include "ofExitSignals.h"
 #include "ofImage.h"
 #include "ofLog.h"
 #include "ofSoundPlayer.h"
@@ -48,6 +49,9 @@ void ofRunApp(ofBaseApp* app) {
     app->mouseX = 0;
     app->mouseY = 0;
     std::atexit(exitProcessing);
+    // Before set-up, so that the sound system started there finds the
+    // signals taken.
+    ofCatchExitSignals();
     windowSlot->initializeWindow(app);
     std::srand(static_cast<unsigned int>(ofGetSystemTimeMillis()));
     ofResetElapsedTimeCounter();

@@ -12,7 +12,8 @@ void ofSetupOpenGL(ofAppBaseWindow* window, int width, int height, int screenMod
 // Takes ownership of `app` and runs it: set-up hook, update hook, then the
 // window's main loop. Never returns; the process ends through exit(), after
 // which the application's exit hook runs, the sound system and the picture
-// library are closed, and then the application is destroyed.
+// library are closed, and then the application is destroyed. From here on
+// SIGINT and SIGTERM end the process that way too (ofExitSignals.h).
 [[noreturn]] void ofRunApp(ofBaseApp* app);
 
 // The frame limiter's target; zero or less turns it off (the default).

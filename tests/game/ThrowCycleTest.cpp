@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "OutputCapture.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -145,6 +146,44 @@ INSTANTIATE_TEST_SUITE_P(Delays, ZeroDelayTest,
                          ::testing::Values(DelayCase{11, false, 0, 0},
                                            DelayCase{10, true, 10, 11.0f},
                                            DelayCase{10, true, 11, 11.1f}));
+
+// Levels that only a settings file can give, at the ends of the integer
+// range: the printed speed and the countdown follow the rule exactly, with
+// no wrap-around on the way.
+struct ExtremeLevelCase {
+    int level;
+    bool proportional;
+    int roundCount;
+    const char* printed;
+    bool countsDown; // a positive delay: the marker waits before it flies
+};
+
+class ExtremeLevelTest : public GameFixture,
+                         public ::testing::WithParamInterface<ExtremeLevelCase> {};
+
+TEST_P(ExtremeLevelTest, SpeedAndDelayDoNotWrap) {
+    const ExtremeLevelCase c = GetParam();
+    setUpGame();
+    app->difficultyLevel.setValue(c.level);
+    app->proportionalDifficulty.setValue(c.proportional);
+    startGame();
+    app->roundCount = c.roundCount;
+    const std::string printed = gktest::captureStdout([&] { throwWithSeed(11, bystander()); });
+    EXPECT_EQ(printed, c.printed);
+    EXPECT_EQ(app->ballTimer.isWaiting(), c.countsDown);
+    EXPECT_EQ(app->ballTimer.isRunning(), !c.countsDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ExtremeLevelTest,
+    ::testing::Values(
+        // The third throw at the largest level: level x rounds exceeds 32 bits.
+        ExtremeLevelCase{INT32_MAX, true, 2, "2.19043e+09\n", false},
+        // 30,000,000 after 72 throws.
+        ExtremeLevelCase{30000000, true, 72, "5.16e+07\n", false},
+        ExtremeLevelCase{INT32_MIN, true, 3, "-2.21191e+09\n", true},
+        // 11 minus the smallest level: a countdown of about 68 years.
+        ExtremeLevelCase{INT32_MIN, false, 0, "", true}));
 
 TEST_F(ThrowCycleTest, ProportionalDifficultyPrintsEachThrowsSpeed) {
     setUpGame();

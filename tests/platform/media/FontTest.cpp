@@ -23,6 +23,8 @@ namespace {
 using gktest::readPixel;
 
 const char* const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The face the game's font is made from.
+const char* const kGameFont = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf";
 
 // The smallest rectangle holding every pixel brighter than a faint edge
 // inside the given window region; empty when nothing is lit there.
@@ -208,8 +210,10 @@ TEST_P(BadFontTest, LogsTheReasonAndPathAndStaysUnloaded) {
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(font.loadFont(bad.name, 40));
+    // The full path of the file in the data folder, from the root.
     std::ostringstream expected;
-    expected << "ofTrueTypeFont::loadFont - " << bad.reason << ": data/" << bad.name
+    expected << "ofTrueTypeFont::loadFont - " << bad.reason << ": "
+             << (std::filesystem::current_path() / "data" / bad.name).string()
              << ": FT_Error = " << bad.code << "\n";
     EXPECT_EQ(testing::internal::GetCapturedStderr(), expected.str());
     EXPECT_FALSE(font.isLoaded());
@@ -253,27 +257,60 @@ void spoilTable(const std::filesystem::path& path, const char* tag) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
 }
 
-TEST_F(FontTest, BrokenGlyphsAreLoggedOneByOneAndTheLoadGoesOn) {
+// A font whose load failed, though it held a good one before: every text
+// drawn with it logs and nothing is lit.
+void expectNotLoaded(ofTrueTypeFont& font) {
+    EXPECT_FALSE(font.isLoaded());
+    testing::internal::CaptureStderr();
+    font.drawString("HAVE", 100, 300);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ofTrueTypeFont::drawString - font not loaded\n");
+    EXPECT_TRUE(litBox(0, 0, gktest::kWidth, gktest::kHeight).empty());
+}
+
+TEST_F(FontTest, BrokenGlyphsAreLoggedOneByOneAndAFontWithoutAnyIsNotLoaded) {
     spoilTable(dir.dataPath("font.ttf"), "glyf");
     ofTrueTypeFont font;
+    ASSERT_TRUE(font.loadFont(kSystemFont, 20));
     testing::internal::CaptureStderr();
-    font.loadFont("font.ttf", 20);
+    EXPECT_FALSE(font.loadFont("font.ttf", 20));
     std::istringstream log(testing::internal::GetCapturedStderr());
 
     std::string line;
+    std::string lastCode;
     int glyph = 0;
-    while (std::getline(log, line)) {
+    while (std::getline(log, line) && glyph < 95) {
         const std::string prefix = "ofTrueTypeFont::loadFont - Error with FT_Load_Glyph " +
                                    std::to_string(glyph) + ": FT_Error = ";
         ASSERT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
-        EXPECT_NE(line.substr(prefix.size()), "0");
+        lastCode = line.substr(prefix.size());
+        EXPECT_NE(lastCode, "0");
         ++glyph;
     }
     EXPECT_EQ(glyph, 95);
-    // Broken glyphs draw nothing, but the font itself is there.
-    EXPECT_TRUE(font.isLoaded());
-    font.drawString("HAVE", 100, 300);
-    EXPECT_TRUE(litBox(0, 0, gktest::kWidth, gktest::kHeight).empty());
+    // The load went on to the end, then found no glyph at all.
+    EXPECT_EQ(line, "ofTrueTypeFont::loadFont - unknown freetype: " +
+                        (std::filesystem::current_path() / "data/font.ttf").string() +
+                        ": FT_Error = " + lastCode);
+    EXPECT_FALSE(std::getline(log, line)) << line;
+    expectNotLoaded(font);
+}
+
+TEST_F(FontTest, TruncatedFileIsNotLoaded) {
+    // The game's own face cut in half: FreeType opens it and gives every
+    // glyph as an empty one, without an error.
+    std::ifstream in(kGameFont, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    gktest::writeFile(dir.dataPath("cut.ttf"), bytes.substr(0, bytes.size() / 2));
+
+    ofTrueTypeFont font;
+    ASSERT_TRUE(font.loadFont(kGameFont, 20));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(font.loadFont("cut.ttf", 40));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ofTrueTypeFont::loadFont - unknown freetype: " +
+                  (std::filesystem::current_path() / "data/cut.ttf").string() + ": FT_Error = 8\n");
+    expectNotLoaded(font);
 }
 
 } // namespace

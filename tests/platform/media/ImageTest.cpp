@@ -8,6 +8,9 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -162,6 +165,83 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPictureTest,
                                            BadPicture{"garbage.png", "this is not a picture"},
                                            BadPicture{"cut.png", "\x89PNG\r\n\x1a\n"}),
                          [](const auto& info) { return gktest::caseName(info.param.name); });
+
+// PNG chunks end in the CRC-32 of their type and data.
+uint32_t crc32Of(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string bigEndian(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<uint32_t>(data.size())) + type + data +
+           bigEndian(crc32Of(type + data));
+}
+
+// A one-bit grey PNG that declares side x side pixels but holds the data of
+// its first row only: its header is whole, and decoding it runs out of data.
+std::string hugePngWithOneRow(uint32_t side) {
+    const std::string header =
+        bigEndian(side) + bigEndian(side) + std::string("\x01\x00\x00\x00\x00", 5);
+    const uint32_t rowBytes = 1 + (side + 7) / 8; // filter byte, then the pixels
+    // A zlib stream with one stored block, not the last, and no end.
+    std::string stream("\x78\x01\x00", 3);
+    stream += static_cast<char>(rowBytes & 0xFF);
+    stream += static_cast<char>(rowBytes >> 8);
+    stream += static_cast<char>(~rowBytes & 0xFF);
+    stream += static_cast<char>((~rowBytes >> 8) & 0xFF);
+    stream += std::string(rowBytes, '\0');
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", stream) + pngChunk("IEND", "");
+}
+
+std::vector<std::string> pictureLibraryMessages;
+
+void recordPictureLibraryMessage(FREE_IMAGE_FORMAT /*format*/, const char* message) {
+    pictureLibraryMessages.emplace_back(message);
+}
+
+TEST_F(ImageTest, PictureDeclaredLargerThanATextureIsRefusedBeforeItsPixelsAreRead) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    ASSERT_GT(maxSize, 0);
+    gktest::writeFile(dir.dataPath("huge.png"),
+                      hugePngWithOneRow(static_cast<uint32_t>(maxSize) + 1));
+
+    // The picture library reports through this hook when decoding fails,
+    // here for the missing rows; refused from the header, nothing is decoded.
+    pictureLibraryMessages.clear();
+    FreeImage_SetOutputMessage(recordPictureLibraryMessage);
+    ofImage image;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(image.loadImage("huge.png"));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    FreeImage_SetOutputMessage(nullptr);
+
+    EXPECT_EQ(logged, "Couldn't load image from huge.png\n");
+    EXPECT_FALSE(image.isAllocated());
+    EXPECT_TRUE(pictureLibraryMessages.empty()) << pictureLibraryMessages.front();
+
+    // The same kind of file within the limit is decoded as before: the
+    // library then reports its missing rows.
+    gktest::writeFile(dir.dataPath("short.png"), hugePngWithOneRow(64));
+    FreeImage_SetOutputMessage(recordPictureLibraryMessage);
+    testing::internal::CaptureStderr();
+    image.loadImage("short.png");
+    testing::internal::GetCapturedStderr();
+    FreeImage_SetOutputMessage(nullptr);
+    EXPECT_FALSE(pictureLibraryMessages.empty());
+}
 
 TEST_F(ImageTest, NeverLoadedPictureIsEmpty) {
     ofImage image;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -54,6 +55,10 @@ TEST_F(LogTest, RaisingTheLevelFiltersLowerOnes) {
 TEST(DataPath, RelativeNamesLiveInTheDataFolder) {
     EXPECT_EQ(ofToDataPath("settings.xml"), "data/settings.xml");
     EXPECT_EQ(ofToDataPath("/abs/ball.png"), "/abs/ball.png");
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(ofToDataPath("ANDYB.ttf", true), here + "/data/ANDYB.ttf");
+    EXPECT_EQ(ofToDataPath("fonts/../ANDYB.ttf", true), here + "/data/ANDYB.ttf");
+    EXPECT_EQ(ofToDataPath("/abs/ball.png", true), "/abs/ball.png");
 }
 
 } // namespace

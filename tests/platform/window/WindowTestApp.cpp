@@ -9,7 +9,7 @@
 //   order  paces at 20 frames per second and ends itself with ofExit after
 //          12 draws;
 //   input  runs until a key or the window ends it; "f" asks for full screen,
-//          "w" for window mode.
+//          "w" for window mode, "h" hangs in the key hook for good.
 // The window opens at 1024x768 in the given screen mode (default 0, window).
 
 #include "ofAppGlutWindow.h"
@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -130,6 +131,11 @@ public:
             ofSetFullscreen(true);
         } else if (key == 'w') {
             ofSetFullscreen(false);
+        } else if (key == 'h') {
+            logLine("hanging");
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
         }
     }
 

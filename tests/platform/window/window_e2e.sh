@@ -31,7 +31,7 @@ fail() {
 
 cleanup() {
     if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
-        kill "$PID" 2>/dev/null
+        kill -s KILL "$PID" 2>/dev/null
     fi
 }
 trap cleanup EXIT
@@ -71,9 +71,10 @@ focus_window() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
-# Waits for the application to end (at most 20 s) and records its status.
+# Waits for the application to end (at most $1 s, default 20) and records
+# its status.
 wait_for_exit() {
-    for _ in $(seq 1 400); do
+    for _ in $(seq 1 $((${1:-20} * 20))); do
         if ! kill -0 "$PID" 2>/dev/null; then
             break
         fi
@@ -81,7 +82,9 @@ wait_for_exit() {
     done
     if kill -0 "$PID" 2>/dev/null; then
         fail "the application is still running"
-        kill "$PID"
+        # The one signal that an application which fails these tests cannot
+        # catch or ignore.
+        kill -s KILL "$PID"
     fi
     wait "$PID"
     STATUS=$?
@@ -230,6 +233,40 @@ window_close)
     if grep -qF "$TERMINATED" "$OUT"; then
         fail "closing the window logged the Escape line"
     fi
+    ;;
+
+sigterm | sigint)
+    # The application is started as a job of its own, as from a terminal:
+    # a background command of a script would ignore SIGINT from the start.
+    set -m
+    start_app input
+    set +m
+    wait_for_draws 3
+    kill -s "${SCENARIO#sig}" "$PID"
+    # Well within this, at the next idle step; the margin is for a busy machine.
+    wait_for_exit 5
+    expect_equal "$STATUS" 0 "exit status"
+    expect_exit_processing
+    ;;
+
+signal_while_hung)
+    # A loop stuck in a hook never comes round to the idle step; a second
+    # signal ends the process at once, by the signal's own action.
+    start_app input
+    wait_for_draws 3
+    find_window
+    focus_window
+    xdotool key h
+    eventually_equal 1 "the key hook hangs" count_lines hanging
+    # Two signals sent at once may merge into one, so it is sent until the
+    # process is gone.
+    for _ in $(seq 1 25); do
+        kill -s TERM "$PID" 2>/dev/null || break
+        sleep 0.2
+    done
+    wait_for_exit 5
+    expect_equal "$STATUS" 143 "exit status (killed by SIGTERM)"
+    expect_equal "$(grep -c '^exit' "$LOG")" 0 "exit hook calls"
     ;;
 
 input)
