@@ -27,8 +27,10 @@ constexpr float screenToCamera(float screen) {
     return static_cast<float>(screen / kCameraScale);
 }
 
-// The grid of throw targets: 17 columns by 9 rows of points, 49 px apart,
-// column 0 and row 0 (the top row) at the top-left point.
+// The grid of throw targets: columns by rows of points a step apart, column 0
+// and row 0 (the top row) at the top-left point. It fills the goal drawn on
+// the background, about centred across the screen, with room above for the
+// banners and below for the axis labels and the ball's spot.
 constexpr int kGridColumns = 17;
 constexpr int kGridRows = 9;
 constexpr float kGridLeft = 122;
@@ -50,8 +52,8 @@ constexpr int kBottomRow = kGridRows - 1;
 constexpr int kMiddleRow = (kGridRows - 1) / 2;
 constexpr int kMiddleColumn = (kGridColumns - 1) / 2;
 
-// The grid picture is drawn stretched into this screen rectangle; its points
-// are drawn at the grid's screen points less the rectangle's corner.
+// The grid picture's screen rectangle; the picture is made at this size, with
+// each point at its screen point less the rectangle's corner.
 constexpr int kGridPictureX = 70;
 constexpr int kGridPictureY = 98;
 constexpr int kGridPictureWidth = 887;

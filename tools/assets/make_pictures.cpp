@@ -11,9 +11,8 @@ namespace {
 
 using geometry::kGridStep;
 
-// The grid pictures are drawn stretched over the game's grid rectangle, so
-// their points land on the screen grid when drawn at the screen's grid
-// points less the rectangle's corner.
+// The grid pictures fill the game's grid rectangle; a point drawn at its
+// screen point less the rectangle's corner lands on the screen grid.
 constexpr int kColumns = geometry::kGridColumns;
 constexpr int kRows = geometry::kGridRows;
 constexpr float kGridLeft = geometry::kGridLeft - geometry::kGridPictureX;
