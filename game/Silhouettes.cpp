@@ -1,11 +1,13 @@
 #include "Silhouettes.h"
 
+#include "GameGeometry.h"
+
 #include <opencv2/core.hpp>
 
 void findSilhouettes(const unsigned char* depthPixels, const SilhouetteSettings& settings,
                      const SilhouetteImages& images) {
     ofxCvGrayscaleImage& depthImage = images.depthImage;
-    depthImage.setFromPixels(depthPixels, 640, 480);
+    depthImage.setFromPixels(depthPixels, geometry::kCameraWidth, geometry::kCameraHeight);
     depthImage.mirror(settings.flipVertical, settings.flipHorizontal);
 
     images.nearMask = depthImage;
@@ -19,5 +21,6 @@ void findSilhouettes(const unsigned char* depthPixels, const SilhouetteSettings&
     depthImage.flagImageChanged();
 
     // At most half the frame: a larger area is not a player.
-    images.blobFinder.findContours(depthImage, settings.minBlobArea, 153600, 2, false, true);
+    images.blobFinder.findContours(depthImage, settings.minBlobArea, geometry::kMaxBlobArea,
+                                   geometry::kMaxBlobs, false, true);
 }

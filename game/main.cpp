@@ -1,10 +1,11 @@
+#include "GameGeometry.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "testApp.h"
 
 int main() {
     ofAppGlutWindow window;
-    ofSetupOpenGL(&window, 1024, 768, OF_WINDOW);
+    ofSetupOpenGL(&window, geometry::kScreenWidth, geometry::kScreenHeight, OF_WINDOW);
     // The platform owns the game from here on and never returns.
     ofRunApp(new testApp());
     return 0;

@@ -1,5 +1,6 @@
 #include "testApp.h"
 
+#include "GameGeometry.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 
@@ -27,19 +28,23 @@ void testApp::onDraw() {
     backgroundImage.draw(0, 0, ofGetWidth(), ofGetHeight());
     switch (quadrantMode.getValue()) {
     case 1:
-        grid1Image.draw(70, 98, 887, 477);
+        grid1Image.draw(geometry::kGridPictureX, geometry::kGridPictureY,
+                        geometry::kGridPictureWidth, geometry::kGridPictureHeight);
         break;
     case 2:
-        grid2Image.draw(70, 98, 887, 477);
+        grid2Image.draw(geometry::kGridPictureX, geometry::kGridPictureY,
+                        geometry::kGridPictureWidth, geometry::kGridPictureHeight);
         break;
     case 3:
     case 4:
-        grid4Image.draw(70, 98, 887, 477);
+        grid4Image.draw(geometry::kGridPictureX, geometry::kGridPictureY,
+                        geometry::kGridPictureWidth, geometry::kGridPictureHeight);
         break;
     default:
         break;
     }
-    ballImage.draw(static_cast<float>(ballImageX), static_cast<float>(ballImageY), 75, 75);
+    ballImage.draw(static_cast<float>(ballImageX), static_cast<float>(ballImageY),
+                   geometry::kBallSize, geometry::kBallSize);
     ballTimer.drawMarker();
 
     drawBlobs();
@@ -77,14 +82,14 @@ void testApp::drawScoreAndMisses() {
     ofSetColor(255, 255, 255, 255);
     messageFont.drawString(formatInt("Score: %d", score), 60, 745);
 
-    const float markX[3] = {825, 875, 925};
+    const float markX[geometry::kMissLimit] = {825, 875, 925};
     int lit = misses - 1;
     if (lit < 0) {
         lit = 0;
-    } else if (lit > 3) {
-        lit = 3;
+    } else if (lit > geometry::kMissLimit) {
+        lit = geometry::kMissLimit;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < geometry::kMissLimit; ++i) {
         if (i == 0 && lit > 0) {
             ofSetColor(255, 255, 255, 255);
         }
@@ -105,32 +110,40 @@ void testApp::drawAxisLabels() {
 
     ofSetColor(255, 255, 255, 255);
     if (mode == 1) {
-        for (int k = 0; k <= 16; ++k) {
+        for (int k = 0; k < geometry::kGridColumns; ++k) {
             // "1" is narrow, so it sits a little right of its column.
-            const float x = (k == 1) ? 163 : static_cast<float>(110 + 49 * k);
+            const float x = geometry::gridScreenX(k) - (k == 1 ? 8 : 12);
             axisFont.drawString(formatInt("%d", k), x, 610);
         }
     } else {
-        const float negativeX[8] = {90, 145, 192, 243, 294, 345, 396, 447};
-        for (int k = 0; k < 8; ++k) {
-            smallAxisFont.drawString(formatInt("%d", k - 8), negativeX[k], 610);
+        // Minus signs widen the labels: each negative label's left edge, from its
+        // column.
+        const float negativeShift[geometry::kMiddleColumn] = {-32, -26, -28, -26,
+                                                              -24, -22, -20, -18};
+        for (int k = 0; k < geometry::kMiddleColumn; ++k) {
+            smallAxisFont.drawString(formatInt("%d", k - geometry::kMiddleColumn),
+                                     geometry::gridScreenX(k) + negativeShift[k], 610);
         }
-        for (int k = 0; k <= 8; ++k) {
-            axisFont.drawString(formatInt("%d", k), static_cast<float>(502 + 49 * k), 610);
+        for (int k = 0; k <= geometry::kMiddleColumn; ++k) {
+            axisFont.drawString(formatInt("%d", k),
+                                geometry::gridScreenX(k + geometry::kMiddleColumn) - 12, 610);
         }
     }
 
     ofSetColor(5, 77, 9, 255);
     if (mode <= 2) {
-        for (int k = 0; k <= 8; ++k) {
-            axisFont.drawString(formatInt("%d", k), 70, static_cast<float>(551 - 49 * k));
+        for (int k = 0; k <= geometry::kBottomRow; ++k) {
+            axisFont.drawString(formatInt("%d", k), 70,
+                                geometry::gridScreenY(geometry::kBottomRow - k) + 9);
         }
     } else {
-        for (int k = 0; k < 4; ++k) {
-            smallAxisFont.drawString(formatInt("%d", k - 4), 58, static_cast<float>(551 - 49 * k));
+        for (int k = 0; k < geometry::kMiddleRow; ++k) {
+            smallAxisFont.drawString(formatInt("%d", k - geometry::kMiddleRow), 58,
+                                     geometry::gridScreenY(geometry::kBottomRow - k) + 9);
         }
-        for (int k = 0; k <= 4; ++k) {
-            axisFont.drawString(formatInt("%d", k), 70, static_cast<float>(355 - 49 * k));
+        for (int k = 0; k <= geometry::kMiddleRow; ++k) {
+            axisFont.drawString(formatInt("%d", k), 70,
+                                geometry::gridScreenY(geometry::kMiddleRow - k) + 9);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "testApp.h"
 
+#include "GameGeometry.h"
 #include "ofGraphics.h"
 #include "ofMesh.h"
 #include "ofPolyline.h"
@@ -21,7 +22,8 @@ void testApp::drawBlobs() {
         ofMesh silhouette;
         tessellator.tessellateToMesh(outline, OF_POLY_WINDING_NONZERO, silhouette, false);
         ofPushMatrix();
-        ofScale(1.6f, 1.6f, 1);
+        ofScale(static_cast<float>(geometry::kCameraScale),
+                static_cast<float>(geometry::kCameraScale), 1);
         silhouette.draw();
         ofPopMatrix();
 
@@ -46,9 +48,10 @@ void testApp::drawOverlay(const ofxCvBlob& blob, bool restart) {
     hitResult = HIT_NONE;
 
     ofSetColor(255, 255, 255, 215);
-    ofRect(312, 300, 400, 250);
-    ofCircle(dotScreenX1, dotScreenY, 25);
-    ofCircle(dotScreenX2, dotScreenY, 25);
+    ofRect(geometry::kMessageBoxX, geometry::kMessageBoxY, geometry::kMessageBoxWidth,
+           geometry::kMessageBoxHeight);
+    ofCircle(dotScreenX1, dotScreenY, geometry::kDotRadius);
+    ofCircle(dotScreenX2, dotScreenY, geometry::kDotRadius);
 
     ofSetColor(5, 77, 9, 255);
     if (restart) {
@@ -85,14 +88,16 @@ void testApp::drawResult() {
         missesSeen = misses;
         break;
     case HIT_MISSED:
-        missedImage.draw(362, 0, 300, 100);
+        missedImage.draw(geometry::kBannerX, geometry::kBannerY, geometry::kBannerWidth,
+                         geometry::kBannerHeight);
         if (missesSeen == misses) {
             missSound.play();
             misses += 1;
         }
         break;
     case HIT_SAVED:
-        savedImage.draw(362, 0, 300, 100);
+        savedImage.draw(geometry::kBannerX, geometry::kBannerY, geometry::kBannerWidth,
+                        geometry::kBannerHeight);
         if (scoreSeen == score) {
             saveSound.play();
             score += 1;

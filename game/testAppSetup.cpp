@@ -1,5 +1,6 @@
 #include "testApp.h"
 
+#include "GameGeometry.h"
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofGraphics.h"
@@ -18,9 +19,9 @@ void testApp::onSetup() {
     depthCamera.init(false, true, true);
     depthCamera.open(-1);
 
-    depthImage.allocate(640, 480);
-    nearMask.allocate(640, 480);
-    farMask.allocate(640, 480);
+    depthImage.allocate(geometry::kCameraWidth, geometry::kCameraHeight);
+    nearMask.allocate(geometry::kCameraWidth, geometry::kCameraHeight);
+    farMask.allocate(geometry::kCameraWidth, geometry::kCameraHeight);
 
     ofSetFrameRate(30);
 
@@ -41,7 +42,7 @@ void testApp::onSetup() {
     grid2Image.loadImage("grid2.png");
     grid4Image.loadImage("grid4.png");
 
-    ballTimer.jumpTo(ofPoint(512, 710, 0));
+    ballTimer.jumpTo(ofPoint(geometry::kMarkerRestX, geometry::kMarkerRestY, 0));
     ballTimer.setRunSeconds(1);
     ballTimer.setRepeatMode(REPEAT_NONE);
     ballTimer.setCurveKind(EASE_IN);

@@ -1,9 +1,10 @@
 #include "testApp.h"
 
+#include "GameGeometry.h"
+#include "RandomGridPoint.h"
 #include "Silhouettes.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 
 // The whole game runs on camera time: an update without a new depth frame
@@ -34,12 +35,12 @@ void testApp::updateSilhouettes() {
 // The dots of the start and game-over screens; their camera y is held in
 // the target's camera y while one of those screens is due.
 void testApp::placeDots() {
-    dotScreenX1 = 367;
-    dotScreenX2 = 661;
-    dotScreenY = 248;
-    dotCameraX1 = 229.375f;
-    dotCameraX2 = 413.125f;
-    targetCameraY = 155;
+    dotScreenX1 = geometry::kDotScreenX1;
+    dotScreenX2 = geometry::kDotScreenX2;
+    dotScreenY = geometry::kDotScreenY;
+    dotCameraX1 = geometry::kDotCameraX1;
+    dotCameraX2 = geometry::kDotCameraX2;
+    targetCameraY = geometry::kDotCameraY;
 }
 
 // One timer step per new frame, then at most one step of the throw cycle.
@@ -48,37 +49,37 @@ void testApp::updateThrowCycle() {
 
     if (startScreen == 1) {
         phase = PHASE_IDLE;
-        ballImageX = 475;
-        ballImageY = 673;
+        ballImageX = geometry::kBallRestX;
+        ballImageY = geometry::kBallRestY;
         placeDots();
     }
 
-    const ofPoint restPoint(512, 710, 0);
+    const ofPoint restPoint(geometry::kMarkerRestX, geometry::kMarkerRestY, 0);
     const bool idle = !ballTimer.isBusy();
-    if (idle && phase == PHASE_READY && misses <= 3) {
+    if (idle && phase == PHASE_READY && misses <= geometry::kMissLimit) {
         startThrow();
         phase = PHASE_FLYING;
-    } else if (idle && phase == PHASE_FLYING && misses <= 3) {
+    } else if (idle && phase == PHASE_FLYING && misses <= geometry::kMissLimit) {
         judgeNow = 1;
         roundCount += 1;
         gameOver = 0;
         phase = PHASE_ARRIVED;
-    } else if (idle && phase == PHASE_ARRIVED && misses <= 3) {
-        ballImageX = static_cast<int>(targetScreenX - 37);
-        ballImageY = static_cast<int>(targetScreenY - 37);
+    } else if (idle && phase == PHASE_ARRIVED && misses <= geometry::kMissLimit) {
+        ballImageX = static_cast<int>(targetScreenX - geometry::kBallOffset);
+        ballImageY = static_cast<int>(targetScreenY - geometry::kBallOffset);
         // A zero-length move at an infinite rate keeps the timer busy for
         // exactly one more new frame.
         ballTimer.setRunSeconds(0);
         ballTimer.moveToAfterDelay(ofPoint(targetScreenX, targetScreenY, 0), 0);
         judgeNow = 0;
         phase = PHASE_PLACED;
-    } else if (idle && phase == PHASE_PLACED && misses <= 3) {
+    } else if (idle && phase == PHASE_PLACED && misses <= geometry::kMissLimit) {
         // The result pause: the marker waits on the target, then jumps home.
         ballTimer.setRunSeconds(0);
         ballTimer.moveToAfterDelay(restPoint, 2.0f);
         gameOver = 0;
         phase = PHASE_READY;
-    } else if (misses > 3) {
+    } else if (misses > geometry::kMissLimit) {
         gameOver = 1;
         placeDots();
         ballTimer.setRunSeconds(0);
@@ -93,34 +94,35 @@ void testApp::updateThrowCycle() {
 void testApp::startThrow() {
     judgeNow = 0;
     hitResult = HIT_NONE;
-    ballImageX = 475;
-    ballImageY = 673;
+    ballImageX = geometry::kBallRestX;
+    ballImageY = geometry::kBallRestY;
     ballTimer.setRunSeconds(0.5f);
 
-    gridCol = static_cast<float>(rand() % 17);
-    gridRow = static_cast<float>(rand() % 9);
+    const GridPoint target = randomGridPoint();
+    gridCol = static_cast<float>(target.column);
+    gridRow = static_cast<float>(target.row);
     switch (quadrantMode.getValue()) {
     case 1:
         shownX = static_cast<int>(gridCol);
-        shownY = static_cast<int>(8 - gridRow);
+        shownY = static_cast<int>(geometry::kBottomRow - gridRow);
         break;
     case 2:
-        shownX = static_cast<int>(gridCol - 8);
-        shownY = static_cast<int>(8 - gridRow);
+        shownX = static_cast<int>(gridCol - geometry::kMiddleColumn);
+        shownY = static_cast<int>(geometry::kBottomRow - gridRow);
         break;
     case 3:
     case 4:
-        shownX = static_cast<int>(gridCol - 8);
-        shownY = static_cast<int>(4 - gridRow);
+        shownX = static_cast<int>(gridCol - geometry::kMiddleColumn);
+        shownY = static_cast<int>(geometry::kMiddleRow - gridRow);
         break;
     default:
         // Only a settings file can give another value; the pair stays.
         break;
     }
-    targetScreenX = gridCol * 49 + 122;
-    targetScreenY = gridRow * 49 + 150;
-    targetCameraX = static_cast<float>(targetScreenX / 1.6);
-    targetCameraY = static_cast<float>(targetScreenY / 1.6);
+    targetScreenX = geometry::gridScreenX(gridCol);
+    targetScreenY = geometry::gridScreenY(gridRow);
+    targetCameraX = geometry::screenToCamera(targetScreenX);
+    targetCameraY = geometry::screenToCamera(targetScreenY);
 
     // A settings file can hold any integer level, so neither sum may be
     // taken in 32-bit integers: the product of a large level and a long run

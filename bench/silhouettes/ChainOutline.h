@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameGeometry.h"
+
 #include <opencv2/core/types.hpp>
 
 #include <vector>
@@ -18,5 +20,5 @@ struct ChainOutline {
 constexpr int kChainNearThreshold = 230;
 constexpr int kChainFarThreshold = 70;
 constexpr int kChainMinBlobArea = 2000;
-constexpr int kChainMaxBlobArea = 153600;
-constexpr int kChainBlobs = 2;
+constexpr int kChainMaxBlobArea = geometry::kMaxBlobArea;
+constexpr int kChainBlobs = geometry::kMaxBlobs;

@@ -1,11 +1,12 @@
 #include "GameSilhouetteChain.h"
 
+#include "GameGeometry.h"
 #include "Silhouettes.h"
 
 GameSilhouetteChain::GameSilhouetteChain() {
-    depthImage_.allocate(640, 480);
-    nearMask_.allocate(640, 480);
-    farMask_.allocate(640, 480);
+    depthImage_.allocate(geometry::kCameraWidth, geometry::kCameraHeight);
+    nearMask_.allocate(geometry::kCameraWidth, geometry::kCameraHeight);
+    farMask_.allocate(geometry::kCameraWidth, geometry::kCameraHeight);
 }
 
 void GameSilhouetteChain::run(const uint16_t* raw) {

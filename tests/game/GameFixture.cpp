@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "FileText.h"
+#include "RandomGridPoint.h"
 #include "ofxKinect.h"
 
 #include <algorithm>
@@ -141,9 +142,8 @@ void GameFixture::judgedThrow(unsigned seed, bool cover) {
 
 ExpectedTarget targetForSeed(unsigned seed) {
     srand(seed);
-    const int column = rand() % 17;
-    const int row = rand() % 9;
-    return ExpectedTarget{column, row};
+    const GridPoint target = randomGridPoint();
+    return ExpectedTarget{target.column, target.row};
 }
 
 unsigned seedForTarget(int column, int row) {

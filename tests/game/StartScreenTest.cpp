@@ -82,6 +82,13 @@ TEST_F(StartScreenTest, NobodyInViewLeavesTheStartScreenUp) {
     EXPECT_TRUE(app->blobFinder.blobs.empty());
     EXPECT_EQ(app->startScreen, 1);
     EXPECT_EQ(app->phase, testApp::PHASE_IDLE);
+    // The dots, on the screen and in the camera; their camera y is held in
+    // the target's.
+    EXPECT_EQ(app->dotScreenX1, 367.0f);
+    EXPECT_EQ(app->dotScreenX2, 661.0f);
+    EXPECT_EQ(app->dotScreenY, 248.0f);
+    EXPECT_EQ(app->dotCameraX1, 229.375f);
+    EXPECT_EQ(app->dotCameraX2, 413.125f);
     EXPECT_EQ(app->targetCameraY, 155.0f);
     EXPECT_EQ(app->ballImageX, 475);
     EXPECT_EQ(app->ballImageY, 673);

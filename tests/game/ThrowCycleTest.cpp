@@ -18,10 +18,6 @@ TEST_F(ThrowCycleTest, NewThrowAnnouncesTheSeededPointAndCountsDown) {
     EXPECT_EQ(app->gridRow, static_cast<float>(expected.row));
     EXPECT_EQ(app->shownX, expected.column);
     EXPECT_EQ(app->shownY, 8 - expected.row);
-    EXPECT_EQ(app->targetScreenX, static_cast<float>(expected.column * 49 + 122));
-    EXPECT_EQ(app->targetScreenY, static_cast<float>(expected.row * 49 + 150));
-    EXPECT_EQ(app->targetCameraX, static_cast<float>((expected.column * 49 + 122) / 1.6));
-    EXPECT_EQ(app->targetCameraY, static_cast<float>((expected.row * 49 + 150) / 1.6));
     EXPECT_EQ(app->hitResult, testApp::HIT_NONE);
     EXPECT_EQ(app->judgeNow, 0);
     EXPECT_EQ(app->ballImageX, 475);
@@ -56,13 +52,14 @@ TEST_F(ThrowCycleTest, AfterArrivalTheBallIsPlacedThenTheResultPausesTwoSeconds)
     judgedThrow(seedForTarget(3, 5), false);
     const float x = app->targetScreenX;
     const float y = app->targetScreenY;
+    ASSERT_EQ(ofPoint(x, y, 0), ofPoint(269, 395, 0));
 
     // One transition per new frame: placing the ball comes in the next one.
     turn(bystander());
     EXPECT_EQ(app->phase, testApp::PHASE_PLACED);
     EXPECT_EQ(app->judgeNow, 0);
-    EXPECT_EQ(app->ballImageX, static_cast<int>(x - 37));
-    EXPECT_EQ(app->ballImageY, static_cast<int>(y - 37));
+    EXPECT_EQ(app->ballImageX, 232);
+    EXPECT_EQ(app->ballImageY, 358);
     EXPECT_TRUE(app->ballTimer.isBusy());
 
     turn(bystander());
@@ -87,6 +84,10 @@ struct QuadrantCase {
     int row;
     int shownX;
     int shownY;
+    float screenX;
+    float screenY;
+    float cameraX;
+    float cameraY;
 };
 
 class QuadrantTest : public GameFixture, public ::testing::WithParamInterface<QuadrantCase> {};
@@ -102,18 +103,29 @@ TEST_P(QuadrantTest, ModeSetsTheAnnouncedPair) {
     throwWithSeed(seedForTarget(c.column, c.row), bystander());
     EXPECT_EQ(app->shownX, c.shownX);
     EXPECT_EQ(app->shownY, c.shownY);
-    // Every mode throws at the same grid points.
-    EXPECT_EQ(app->targetScreenX, static_cast<float>(122 + 49 * c.column));
-    EXPECT_EQ(app->targetScreenY, static_cast<float>(150 + 49 * c.row));
+    // Every mode throws at the same grid points; the camera point is the
+    // screen point divided by 1.6.
+    EXPECT_EQ(app->targetScreenX, c.screenX);
+    EXPECT_EQ(app->targetScreenY, c.screenY);
+    EXPECT_EQ(app->targetCameraX, c.cameraX);
+    EXPECT_EQ(app->targetCameraY, c.cameraY);
 }
 
+// Screen and camera points of the grid's corners and of an inner point.
 INSTANTIATE_TEST_SUITE_P(
     Modes, QuadrantTest,
-    ::testing::Values(QuadrantCase{1, 0, 0, 0, 8}, QuadrantCase{2, 0, 0, -8, 8},
-                      QuadrantCase{3, 0, 0, -8, 4}, QuadrantCase{4, 0, 0, -8, 4},
-                      QuadrantCase{1, 16, 8, 16, 0}, QuadrantCase{2, 16, 8, 8, 0},
-                      QuadrantCase{3, 16, 8, 8, -4}, QuadrantCase{4, 5, 2, -3, 2},
-                      QuadrantCase{0, 5, 2, 123, -45}, QuadrantCase{5, 5, 2, 123, -45}));
+    ::testing::Values(QuadrantCase{1, 0, 0, 0, 8, 122, 150, 76.25f, 93.75f},
+                      QuadrantCase{2, 0, 0, -8, 8, 122, 150, 76.25f, 93.75f},
+                      QuadrantCase{3, 0, 0, -8, 4, 122, 150, 76.25f, 93.75f},
+                      QuadrantCase{4, 0, 0, -8, 4, 122, 150, 76.25f, 93.75f},
+                      QuadrantCase{1, 16, 8, 16, 0, 906, 542, 566.25f, 338.75f},
+                      QuadrantCase{2, 16, 8, 8, 0, 906, 542, 566.25f, 338.75f},
+                      QuadrantCase{3, 16, 8, 8, -4, 906, 542, 566.25f, 338.75f},
+                      QuadrantCase{4, 5, 2, -3, 2, 367, 248, 229.375f, 155},
+                      QuadrantCase{0, 5, 2, 123, -45, 367, 248, 229.375f, 155},
+                      QuadrantCase{5, 5, 2, 123, -45, 367, 248, 229.375f, 155},
+                      QuadrantCase{1, 16, 0, 16, 8, 906, 150, 566.25f, 93.75f},
+                      QuadrantCase{3, 0, 8, -8, -4, 122, 542, 76.25f, 338.75f}));
 
 struct DelayCase {
     int level;

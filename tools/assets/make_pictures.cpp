@@ -1,6 +1,7 @@
 // Generates the game's pictures into the folder given as the only argument:
 // the background, the ball, the two result banners and the three grids.
 #include "Canvas.h"
+#include "GameGeometry.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,15 +9,14 @@
 
 namespace {
 
-// The grid pictures are drawn stretched to 887 x 477 at (70, 98); their
-// points must land on the screen grid: 17 x 9 points, 49 px apart, the
-// top-left one 52 px right of and below the picture's corner.
-constexpr int kGridWidth = 887;
-constexpr int kGridHeight = 477;
-constexpr float kGridOrigin = 52;
-constexpr float kGridStep = 49;
-constexpr int kColumns = 17;
-constexpr int kRows = 9;
+using geometry::kGridStep;
+
+// The grid pictures fill the game's grid rectangle; a point drawn at its
+// screen point less the rectangle's corner lands on the screen grid.
+constexpr int kColumns = geometry::kGridColumns;
+constexpr int kRows = geometry::kGridRows;
+constexpr float kGridLeft = geometry::kGridLeft - geometry::kGridPictureX;
+constexpr float kGridTop = geometry::kGridTop - geometry::kGridPictureY;
 
 // The goal drawn on the background, in screen pixels. Its net ends just
 // above the x-axis labels so that the white labels stand on the grass.
@@ -42,15 +42,17 @@ bool save(const Canvas& canvas, const std::string& folder, const char* name) {
 }
 
 Canvas background() {
-    Canvas c(1024, 768, rgb(90, 170, 80));
+    constexpr int kWidth = geometry::kScreenWidth;
+    constexpr int kHeight = geometry::kScreenHeight;
+    Canvas c(kWidth, kHeight, rgb(90, 170, 80));
     // Sky and a crowd in the stands above the goal.
     c.verticalGradient(0, 70, rgb(110, 180, 245), rgb(170, 215, 250));
-    c.fillRect(0, 28, 1024, 70, rgb(60, 70, 95));
+    c.fillRect(0, 28, kWidth, 70, rgb(60, 70, 95));
     Lcg lcg{7};
     const Rgba shirts[] = {rgb(240, 80, 70),   rgb(250, 200, 60), rgb(80, 150, 240),
                            rgb(250, 250, 250), rgb(160, 90, 220), rgb(60, 200, 120)};
     for (int row = 0; row < 4; ++row) {
-        for (int x = 4 + (row % 2) * 7; x < 1024; x += 14) {
+        for (int x = 4 + (row % 2) * 7; x < kWidth; x += 14) {
             const Rgba shirt = shirts[lcg.next() % 6];
             const float y = 36.0f + row * 9.0f + lcg.unit() * 2.0f;
             c.fillCircle(static_cast<float>(x), y, 4.2f, shirt);
@@ -58,8 +60,9 @@ Canvas background() {
         }
     }
     // Mowing stripes on the pitch.
-    for (int x = 0; x < 1024; x += 128) {
-        c.fillRect(static_cast<float>(x), 70, static_cast<float>(x + 64), 768, rgb(105, 185, 90));
+    for (int x = 0; x < kWidth; x += 128) {
+        c.fillRect(static_cast<float>(x), 70, static_cast<float>(x + 64), kHeight,
+                   rgb(105, 185, 90));
     }
     // The goal: a pale net behind the grid, so the dark labels read well.
     c.fillRect(46, 62, 978, kNetBottom, rgb(236, 246, 238));
@@ -69,7 +72,7 @@ Canvas background() {
     }
     // Everything outside the goal's mouth is pitch again.
     c.fillRect(0, 70, 46, kNetBottom, rgb(90, 170, 80));
-    c.fillRect(978, 70, 1024, kNetBottom, rgb(90, 170, 80));
+    c.fillRect(978, 70, kWidth, kNetBottom, rgb(90, 170, 80));
     // Posts, crossbar and goal line.
     const Rgba post = rgb(255, 255, 255);
     const Rgba shade = rgb(120, 130, 140);
@@ -79,7 +82,7 @@ Canvas background() {
     c.fillRect(33, 49, 45, kNetBottom + 3, post);
     c.fillRect(978, 48, 992, kNetBottom + 4, shade);
     c.fillRect(979, 49, 991, kNetBottom + 3, post);
-    c.fillRect(0, kNetBottom, 1024, kNetBottom + 5, post);
+    c.fillRect(0, kNetBottom, kWidth, kNetBottom + 5, post);
     // The penalty arc and the spot the ball rests on; the arc stays below the
     // x-axis labels, which stand on the grass just under the goal line.
     const float arcTop = 628;
@@ -94,13 +97,14 @@ Canvas background() {
             c.line(x0, y0, x1, y1, 4, post);
         }
     }
-    c.fillCircle(512, 710, 7, post);
+    c.fillCircle(geometry::kMarkerRestX, geometry::kMarkerRestY, 7, post); // the ball's spot
     return c;
 }
 
 Canvas ball() {
-    Canvas c(75, 75);
-    const float centre = 37.5f;
+    constexpr int kSize = geometry::kBallSize;
+    Canvas c(kSize, kSize);
+    const float centre = kSize / 2.0f;
     c.fillCircle(centre + 2, centre + 3, 33, rgb(0, 0, 0, 70)); // shadow
     c.fillCircle(centre, centre, 34, rgb(30, 30, 30));
     c.fillCircle(centre, centre, 31.5f, rgb(255, 255, 255));
@@ -123,9 +127,9 @@ Canvas ball() {
         pentagon(px, py, 8, static_cast<float>(M_PI));
     }
     // Clip the rim patches back to the ball.
-    Canvas clipped(75, 75);
-    for (int y = 0; y < 75; ++y) {
-        for (int x = 0; x < 75; ++x) {
+    Canvas clipped(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
             const float dx = x + 0.5f - centre;
             const float dy = y + 0.5f - centre;
             const float d = std::sqrt(dx * dx + dy * dy);
@@ -143,7 +147,7 @@ Canvas ball() {
 }
 
 Canvas banner(Font& font, const std::string& word, const Rgba& fill, const Rgba& edge) {
-    Canvas c(300, 100);
+    Canvas c(geometry::kBannerWidth, geometry::kBannerHeight);
     c.fillRoundRect(2, 4, 298, 98, 22, rgb(0, 0, 0, 80));
     c.fillRoundRect(0, 0, 296, 94, 22, edge);
     c.fillRoundRect(5, 5, 291, 89, 18, fill);
@@ -163,11 +167,11 @@ Canvas banner(Font& font, const std::string& word, const Rgba& fill, const Rgba&
 // Grids for one quadrant (axes along the left column and the bottom row),
 // two (vertical axis in the middle column) and four (both axes centred).
 Canvas grid(int verticalAxisColumn, int horizontalAxisRow) {
-    Canvas c(kGridWidth, kGridHeight);
-    const float left = kGridOrigin;
-    const float top = kGridOrigin;
-    const float right = kGridOrigin + kGridStep * (kColumns - 1);
-    const float bottom = kGridOrigin + kGridStep * (kRows - 1);
+    Canvas c(geometry::kGridPictureWidth, geometry::kGridPictureHeight);
+    const float left = kGridLeft;
+    const float top = kGridTop;
+    const float right = kGridLeft + kGridStep * (kColumns - 1);
+    const float bottom = kGridTop + kGridStep * (kRows - 1);
     const Rgba lineColour = rgb(60, 90, 120, 120);
     for (int col = 0; col < kColumns; ++col) {
         const float x = left + kGridStep * col;
@@ -213,8 +217,8 @@ int main(int argc, char** argv) {
     ok = save(banner(font, "SAVED!", rgb(46, 170, 70), rgb(255, 255, 255)), out, "saved.png") && ok;
     ok = save(banner(font, "MISSED!", rgb(225, 60, 55), rgb(255, 255, 255)), out, "missed.png") &&
          ok;
-    ok = save(grid(0, kRows - 1), out, "grid1.png") && ok;
-    ok = save(grid(8, kRows - 1), out, "grid2.png") && ok;
-    ok = save(grid(8, 4), out, "grid4.png") && ok;
+    ok = save(grid(0, geometry::kBottomRow), out, "grid1.png") && ok;
+    ok = save(grid(geometry::kMiddleColumn, geometry::kBottomRow), out, "grid2.png") && ok;
+    ok = save(grid(geometry::kMiddleColumn, geometry::kMiddleRow), out, "grid4.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameGeometry.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +14,8 @@
 
 namespace scenes {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kWidth = geometry::kCameraWidth;
+constexpr int kHeight = geometry::kCameraHeight;
 constexpr int kFramesPerSecond = 30;
 constexpr int kMovesPerSecond = 10;
 

@@ -3,14 +3,16 @@
 // The recorded scenes. Times are seconds from the start of the recording.
 // The game starts when one body covers both dots of the start screen, which
 // lie at mirrored camera (229.375, 155) and (413.125, 155): arms held out at
-// shoulder height by a player standing in the middle (x 321). At difficulty
+// shoulder height by a player standing midway between them (x 321). At difficulty
 // level 5 a throw takes 6 s of countdown, 0.5 s of flight and about 2 s of
 // result, so about 8.6 s; three misses end the game.
 
 namespace scenes {
 namespace {
 
-constexpr float kMiddle = 321;
+// Midway between the dots, in whole pixels.
+constexpr float kMiddle =
+    static_cast<float>(static_cast<int>((geometry::kDotCameraX1 + geometry::kDotCameraX2) / 2));
 
 Key key(float time, const Pose& pose) {
     return Key{time, pose};
