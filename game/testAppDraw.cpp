@@ -16,7 +16,8 @@ std::string formatInt(const char* format, int value) {
 
 } // namespace
 
-// The whole screen, back to front, anew in every frame.
+// The whole screen, back to front, in every frame; the still bottom layers
+// come ready-made from their buffer.
 void testApp::onDraw() {
     if (crowdStarted == 0) {
         crowdSound.play();
@@ -24,21 +25,23 @@ void testApp::onDraw() {
     }
 
     ofSetColor(255, 255, 255);
-    backgroundImage.draw(0, 0, ofGetWidth(), ofGetHeight());
+    const ofImage* grid = nullptr;
     switch (quadrantMode.getValue()) {
     case 1:
-        grid1Image.draw(70, 98, 887, 477);
+        grid = &grid1Image;
         break;
     case 2:
-        grid2Image.draw(70, 98, 887, 477);
+        grid = &grid2Image;
         break;
     case 3:
     case 4:
-        grid4Image.draw(70, 98, 887, 477);
+        grid = &grid4Image;
         break;
     default:
         break;
     }
+    stillLayer.draw(backgroundImage, grid, ofGetWidth(), ofGetHeight());
+    ofSetColor(255, 255, 255);
     ballImage.draw(static_cast<float>(ballImageX), static_cast<float>(ballImageY), 75, 75);
     ballTimer.drawMarker();
 
