@@ -9,7 +9,7 @@ namespace {
 bool framebuffersAvailable() {
     return glGenFramebuffers != nullptr && glBindFramebuffer != nullptr &&
            glFramebufferTexture2D != nullptr && glCheckFramebufferStatus != nullptr &&
-           glDeleteFramebuffers != nullptr;
+           glDeleteFramebuffers != nullptr && glBlitFramebuffer != nullptr;
 }
 
 } // namespace
@@ -113,27 +113,20 @@ void ofFbo::end() {
     glPopAttrib();
 }
 
-void ofFbo::draw(float x, float y) const {
+void ofFbo::draw(int x, int y) const {
     if (framebuffer_ == 0) {
         return;
     }
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
-    glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    const float w = static_cast<float>(width_);
-    const float h = static_cast<float>(height_);
-    // The buffer's rows run bottom-up, the screen's y down.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(x, y, 0);
-    glTexCoord2f(1, 1);
-    glVertex3f(x + w, y, 0);
-    glTexCoord2f(1, 0);
-    glVertex3f(x + w, y + h, 0);
-    glTexCoord2f(0, 0);
-    glVertex3f(x, y + h, 0);
-    glEnd();
-    glPopAttrib();
+    // A plain copy of the pixels: no shading, no blending, no tint. Window
+    // rows run bottom-up, the platform's y down.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int windowHeight = viewport[3];
+    GLint previousRead = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    const int bottom = windowHeight - y - height_;
+    glBlitFramebuffer(0, 0, width_, height_, x, bottom, x + width_, bottom + height_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
 }

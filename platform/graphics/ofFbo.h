@@ -25,9 +25,11 @@ public:
     void begin();
     void end();
 
-    // Puts the buffer at its own size with its top-left corner at (x, y),
-    // texel for pixel, replacing what lies below (no blending, no tint).
-    void draw(float x, float y) const;
+    // Copies the buffer at its own size into the framebuffer being drawn,
+    // its top-left corner at window pixel (x, y) of the current viewport
+    // (origin top left, as the default screen set-up has it; the matrices
+    // play no part), replacing what lies below: no blending, no tint.
+    void draw(int x, int y) const;
 
     bool isAllocated() const { return framebuffer_ != 0; }
     int getWidth() const { return width_; }
