@@ -241,3 +241,31 @@ TEST_F(DrawnGame, StillLayersFollowTheQuadrantSettingAndWindowSize) {
     EXPECT_NE(gktest::readPixel(900, 700), ofColor(0, 0, 0, 255));
     window.setSize(0, 0);
 }
+
+// Pictures that failed to load are left out of the still layers' buffer but
+// still warn in every frame, as when they were drawn directly.
+TEST_F(DrawTest, MissingStillPicturesWarnInEveryFrame) {
+    static SizedWindow window; // the platform keeps it for the process
+    ofSetupOpenGL(&window, gktest::kWidth, gktest::kHeight, OF_WINDOW);
+    std::filesystem::remove("data/background.png");
+    std::filesystem::remove("data/grid1.png");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    setUpGame();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        drawOnly();
+        const std::string log =
+            testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        size_t warnings = 0;
+        for (size_t at = log.find("draw called on an empty image"); at != std::string::npos;
+             at = log.find("draw called on an empty image", at + 1)) {
+            ++warnings;
+        }
+        EXPECT_EQ(warnings, 2u) << "frame " << frame << ":\n" << log;
+    }
+    window.setSize(0, 0);
+}
