@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnimatedPoint.h"
+#include "StillLayer.h"
 #include "ofBaseApp.h"
 #include "ofImage.h"
 #include "ofSoundPlayer.h"
@@ -147,4 +148,8 @@ private:
     void drawScoreAndMisses();
     void drawAxisLabels();
     void drawCameraViews();
+
+    // Background and grid picture, rendered once per quadrant setting and
+    // window size.
+    StillLayer stillLayer;
 };

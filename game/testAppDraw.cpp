@@ -17,7 +17,8 @@ std::string formatInt(const char* format, int value) {
 
 } // namespace
 
-// The whole screen, back to front, anew in every frame.
+// The whole screen, back to front, in every frame; the still bottom layers
+// come ready-made from their buffer.
 void testApp::onDraw() {
     if (crowdStarted == 0) {
         crowdSound.play();
@@ -25,24 +26,23 @@ void testApp::onDraw() {
     }
 
     ofSetColor(255, 255, 255);
-    backgroundImage.draw(0, 0, ofGetWidth(), ofGetHeight());
+    const ofImage* grid = nullptr;
     switch (quadrantMode.getValue()) {
     case 1:
-        grid1Image.draw(geometry::kGridPictureX, geometry::kGridPictureY,
-                        geometry::kGridPictureWidth, geometry::kGridPictureHeight);
+        grid = &grid1Image;
         break;
     case 2:
-        grid2Image.draw(geometry::kGridPictureX, geometry::kGridPictureY,
-                        geometry::kGridPictureWidth, geometry::kGridPictureHeight);
+        grid = &grid2Image;
         break;
     case 3:
     case 4:
-        grid4Image.draw(geometry::kGridPictureX, geometry::kGridPictureY,
-                        geometry::kGridPictureWidth, geometry::kGridPictureHeight);
+        grid = &grid4Image;
         break;
     default:
         break;
     }
+    stillLayer.draw(backgroundImage, grid, ofGetWidth(), ofGetHeight());
+    ofSetColor(255, 255, 255);
     ballImage.draw(static_cast<float>(ballImageX), static_cast<float>(ballImageY),
                    geometry::kBallSize, geometry::kBallSize);
     ballTimer.drawMarker();

@@ -78,5 +78,7 @@ bool ofMakeGlyphAtlas(const std::vector<ofGlyphBitmap>& bitmaps, std::vector<ofG
     }
 
     atlas.loadData(pixels.data(), p.width, p.height, 2);
+    // Glyphs are drawn at their own size from whole pixels, texel for pixel.
+    atlas.setNearestFiltering(true);
     return atlas.isAllocated();
 }

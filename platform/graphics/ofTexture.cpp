@@ -4,6 +4,8 @@
 
 #include <GL/glew.h>
 
+#include <cmath>
+
 namespace {
 GLenum formatFor(int channels) {
     switch (channels) {
@@ -16,6 +18,23 @@ GLenum formatFor(int channels) {
     default:
         return GL_RGBA;
     }
+}
+
+bool allAlphaOpaque(const uint8_t* pixels, int width, int height, int channels) {
+    if (channels == 1 || channels == 3) {
+        return true;
+    }
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    for (size_t i = 0; i < count; ++i) {
+        if (pixels[i * static_cast<size_t>(channels) + static_cast<size_t>(channels) - 1] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isWholePixel(float v) {
+    return std::floor(v) == v;
 }
 
 } // namespace
@@ -67,6 +86,7 @@ void ofTexture::loadData(const uint8_t* pixels, int width, int height, int chann
         width_ = width;
         height_ = height;
         channels_ = channels;
+        nearest_ = false;
     } else {
         glBindTexture(GL_TEXTURE_2D, id_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
@@ -75,7 +95,9 @@ void ofTexture::loadData(const uint8_t* pixels, int width, int height, int chann
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
     if (!uploaded) {
         clear();
+        return;
     }
+    opaque_ = allAlphaOpaque(pixels, width, height, channels);
 }
 
 void ofTexture::draw(float x, float y, float w, float h) const {
@@ -93,6 +115,24 @@ void ofTexture::draw(float x, float y, float w, float h) const {
     // Modulate so the picture is tinted by the current colour.
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     ofSetColor(ofGetColor());
+
+    // At its own size from a whole pixel every pixel centre falls on a texel
+    // centre, where nearest and linear filtering agree.
+    const bool oneToOne = w == static_cast<float>(width_) && h == static_cast<float>(height_) &&
+                          isWholePixel(x) && isWholePixel(y);
+    const bool nearest = nearest_ || oneToOne;
+    if (nearest && !nearest_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    // An opaque picture under an opaque colour covers what lies below it
+    // whether blended or not.
+    const GLboolean wasBlending = glIsEnabled(GL_BLEND);
+    const bool unblended = wasBlending && opaque_ && ofGetColor().a == 255;
+    if (unblended) {
+        glDisable(GL_BLEND);
+    }
+
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex3f(x, y, 0);
@@ -104,11 +144,32 @@ void ofTexture::draw(float x, float y, float w, float h) const {
     glVertex3f(x, y + h, 0);
     glEnd();
 
+    if (unblended) {
+        glEnable(GL_BLEND);
+    }
+    if (nearest && !nearest_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, previousEnvMode);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
     if (!wasEnabled) {
         glDisable(GL_TEXTURE_2D);
     }
+}
+
+void ofTexture::setNearestFiltering(bool nearest) {
+    if (id_ == 0 || nearest == nearest_) {
+        return;
+    }
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    nearest_ = nearest;
 }
 
 void ofTexture::clear() {
@@ -119,4 +180,6 @@ void ofTexture::clear() {
     width_ = 0;
     height_ = 0;
     channels_ = 0;
+    opaque_ = false;
+    nearest_ = false;
 }

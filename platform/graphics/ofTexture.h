@@ -4,6 +4,11 @@
 
 // A 2-D OpenGL texture holding 8-bit grey, grey-and-alpha, RGB or RGBA
 // pixels, drawn stretched to a rectangle and tinted by the current colour.
+//
+// Software rasterisers pay for every filtered and blended pixel, so a draw
+// takes the cheapest path that gives the same picture: drawn at its own size
+// from a whole-pixel corner, texels are copied one to one (nearest); an
+// opaque texture under an opaque colour is drawn without blending.
 class ofTexture {
 public:
     ofTexture() = default;
@@ -23,6 +28,10 @@ public:
     // context: within its size limit, and never without a context.
     static bool fits(int width, int height);
 
+    // Nearest filtering for every draw, for textures that are only ever
+    // shown one to one (glyph atlases); off by default (linear when scaled).
+    void setNearestFiltering(bool nearest);
+
     bool isAllocated() const { return id_ != 0; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -34,4 +43,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     int channels_ = 0;
+    bool opaque_ = false; // every alpha 255 (or no alpha channel)
+    bool nearest_ = false;
 };

@@ -30,7 +30,8 @@ void ofAppGlutWindow::setupOpenGL(int w, int h, int screenMode) {
     char name[] = "app";
     char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_ALPHA | GLUT_DEPTH);
+    // Nothing is depth-tested: a depth buffer would only be cleared each frame.
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_ALPHA);
     // Closing the window goes through the close callback, which exits the
     // process itself; should it ever return, GLUT exits as well.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-// The window over freeglut: a double-buffered RGBA window with alpha and
-// depth buffers and an empty title. Its idle step paces and updates the
+// The window over freeglut: a double-buffered RGBA window with an alpha
+// buffer, no depth buffer and an empty title. Its idle step paces and updates the
 // application, its display callback draws it. GLUT calls back through plain
 // functions, so one window at a time drives the callbacks.
 class ofAppGlutWindow : public ofAppBaseWindow {

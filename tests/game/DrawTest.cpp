@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "GameScreenColours.h"
+#include "ofAppRunner.h"
 
 #include <functional>
 
@@ -175,3 +176,96 @@ TEST_F(DrawnGame, CrowdStartsWithTheFirstFrameOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// Stands in for the game's window so that the game sees a window size; the
+// pixels still go to the test window.
+class SizedWindow : public ofAppBaseWindow {
+public:
+    void setupOpenGL(int w, int h, int) override { setSize(w, h); }
+    void initializeWindow(ofBaseApp*) override {}
+    void runMainLoop() override {}
+    void setFrameRate(int) override {}
+    float getFrameRate() const override { return 0; }
+    void setVerticalSync(bool) override {}
+    void setFullscreen(bool) override {}
+    ofWindowMode getWindowMode() const override { return OF_WINDOW; }
+    int getWidth() const override { return width; }
+    int getHeight() const override { return height; }
+    void setSize(int w, int h) {
+        width = w;
+        height = h;
+    }
+
+private:
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace
+
+// The background and grid are drawn from a buffer that is rendered once; a
+// change of the quadrant setting or of the window's size must show on the
+// very next frame, exactly as a game started in that state draws it.
+TEST_F(DrawnGame, StillLayersFollowTheQuadrantSettingAndWindowSize) {
+    static SizedWindow window; // the platform keeps it for the process
+    ofSetupOpenGL(&window, gktest::kWidth, gktest::kHeight, OF_WINDOW);
+    struct State {
+        int mode;
+        int width;
+        int height;
+    };
+    const State states[] = {{1, 1024, 768}, {2, 1024, 768}, {3, 1024, 768}, {5, 1024, 768},
+                            {4, 1024, 768}, {4, 800, 600},  {1, 800, 600},  {1, 1024, 768}};
+    auto frameIn = [&](const State& s) {
+        window.setSize(s.width, s.height);
+        app->quadrantMode.setValue(s.mode);
+        drawOnly();
+        return gktest::readFrame();
+    };
+    std::vector<std::vector<unsigned char>> changed;
+    for (const State& s : states) {
+        changed.push_back(frameIn(s));
+    }
+    for (size_t i = 0; i < std::size(states); ++i) {
+        app->onExit();
+        setUpGame();
+        const std::vector<unsigned char> fresh = frameIn(states[i]);
+        EXPECT_TRUE(changed[i] == fresh) << "state " << i;
+    }
+    // The background follows the window: beyond 800 x 600 lies the clear colour.
+    frameIn({1, 800, 600});
+    EXPECT_EQ(gktest::readPixel(900, 700), ofColor(0, 0, 0, 255));
+    frameIn({1, 1024, 768});
+    EXPECT_NE(gktest::readPixel(900, 700), ofColor(0, 0, 0, 255));
+    window.setSize(0, 0);
+}
+
+// Pictures that failed to load are left out of the still layers' buffer but
+// still warn in every frame, as when they were drawn directly.
+TEST_F(DrawTest, MissingStillPicturesWarnInEveryFrame) {
+    static SizedWindow window; // the platform keeps it for the process
+    ofSetupOpenGL(&window, gktest::kWidth, gktest::kHeight, OF_WINDOW);
+    std::filesystem::remove("data/background.png");
+    std::filesystem::remove("data/grid1.png");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    setUpGame();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        drawOnly();
+        const std::string log =
+            testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        size_t warnings = 0;
+        for (size_t at = log.find("draw called on an empty image"); at != std::string::npos;
+             at = log.find("draw called on an empty image", at + 1)) {
+            ++warnings;
+        }
+        EXPECT_EQ(warnings, 2u) << "frame " << frame << ":\n" << log;
+    }
+    window.setSize(0, 0);
+}
