@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnimatedPoint.h"
+#include "SilhouetteMeshes.h"
 #include "ofBaseApp.h"
 #include "ofImage.h"
 #include "ofSoundPlayer.h"
@@ -54,6 +55,9 @@ public:
     ofxCvGrayscaleImage nearMask;
     ofxCvGrayscaleImage farMask;
     ofxCvContourFinder blobFinder;
+    // The blobs' drawn silhouettes, made again after each new camera frame
+    // and each change of "outline simplify".
+    SilhouetteMeshes silhouetteMeshes;
 
     // Settings panel and its controls.
     bool panelVisible = false;

@@ -14,6 +14,7 @@ void testApp::onUpdate() {
         return;
     }
     updateSilhouettes();
+    silhouetteMeshes.invalidate();
     updateThrowCycle();
 }
 
