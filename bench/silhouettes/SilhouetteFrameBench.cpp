@@ -104,9 +104,12 @@ void BM_TurnWithTwoRaggedSilhouettes(benchmark::State& state) {
     glFinish();
 
     std::vector<double> turnMs;
+    std::vector<double> newFrameMs;
+    std::vector<double> sameFrameMs;
     size_t turn = 0;
     for (auto _ : state) {
-        if (turn % static_cast<size_t>(frameEvery) == 0) {
+        const bool newFrame = turn % static_cast<size_t>(frameEvery) == 0;
+        if (newFrame) {
             camera->pushDepthFrame(
                 frames[(turn / static_cast<size_t>(frameEvery)) % frames.size()].data());
         }
@@ -120,6 +123,7 @@ void BM_TurnWithTwoRaggedSilhouettes(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         turnMs.push_back(seconds * 1000);
+        (newFrame ? newFrameMs : sameFrameMs).push_back(seconds * 1000);
     }
     size_t points = 0;
     for (const ofxCvBlob& blob : app->blobFinder.blobs) {
@@ -129,6 +133,14 @@ void BM_TurnWithTwoRaggedSilhouettes(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(points);
     state.counters["p50_ms"] = percentile(turnMs, 0.50);
     state.counters["p99_ms"] = percentile(turnMs, 0.99);
+    // With frames in some turns only the times fall in two groups; each is
+    // told apart.
+    if (!sameFrameMs.empty()) {
+        state.counters["new_p50_ms"] = percentile(newFrameMs, 0.50);
+        state.counters["new_p99_ms"] = percentile(newFrameMs, 0.99);
+        state.counters["same_p50_ms"] = percentile(sameFrameMs, 0.50);
+        state.counters["same_p99_ms"] = percentile(sameFrameMs, 0.99);
+    }
 
     app->onExit();
     app.reset();
