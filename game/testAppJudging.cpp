@@ -7,8 +7,9 @@
 #include <vector>
 
 // One pass over the blobs of the latest camera frame: each is drawn as a
-// translucent silhouette (made once per camera frame and tolerance), tested against the target
-// while a throw is judged, and gets the start or game-over message box while one of those is up.
+// translucent silhouette (its mesh made once per camera frame and
+// tolerance), tested against the target while a throw is judged, and gets
+// the start or game-over message box while one of those is up.
 // Every point test uses the blob's raw outline, never the simplified one that
 // is drawn, so the drawing tolerance cannot change a verdict.
 void testApp::drawBlobs() {
