@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnimatedPoint.h"
+#include "SilhouetteMeshes.h"
 #include "StillLayer.h"
 #include "ofBaseApp.h"
 #include "ofImage.h"
@@ -59,6 +60,9 @@ public:
     ofxCvGrayscaleImage nearMask;
     ofxCvGrayscaleImage farMask;
     ofxCvContourFinder blobFinder;
+    // The blobs' drawn silhouettes, made again after each new camera frame
+    // and each change of "outline simplify".
+    SilhouetteMeshes silhouetteMeshes;
 
     // Settings panel and its controls.
     bool panelVisible = false;

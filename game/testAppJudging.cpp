@@ -2,29 +2,28 @@
 
 #include "GameGeometry.h"
 #include "ofGraphics.h"
-#include "ofMesh.h"
 #include "ofPolyline.h"
-#include "ofTessellator.h"
+
+#include <cstddef>
+#include <vector>
 
 // One pass over the blobs of the latest camera frame: each is drawn as a
-// translucent silhouette, tested against the target while a throw is judged,
-// and gets the start or game-over message box while one of those is up.
+// translucent silhouette (its mesh made once per camera frame and
+// tolerance), tested against the target while a throw is judged, and gets
+// the start or game-over message box while one of those is up.
 // Every point test uses the blob's raw outline, never the simplified one that
 // is drawn, so the drawing tolerance cannot change a verdict.
 void testApp::drawBlobs() {
-    for (const ofxCvBlob& blob : blobFinder.blobs) {
+    const std::vector<ofMesh>& silhouettes =
+        silhouetteMeshes.meshesFor(blobFinder.blobs, outlineSimplify);
+    for (std::size_t i = 0; i < blobFinder.blobs.size(); ++i) {
+        const ofxCvBlob& blob = blobFinder.blobs[i];
         ofSetColor(56, 132, 244, 190);
 
-        ofPolyline outline(blob.pts);
-        outline.setClosed(true);
-        outline.simplify(outlineSimplify);
-        ofTessellator tessellator;
-        ofMesh silhouette;
-        tessellator.tessellateToMesh(outline, OF_POLY_WINDING_NONZERO, silhouette, false);
         ofPushMatrix();
         ofScale(static_cast<float>(geometry::kCameraScale),
                 static_cast<float>(geometry::kCameraScale), 1);
-        silhouette.draw();
+        silhouettes[i].draw();
         ofPopMatrix();
 
         if (judgeNow == 1) {

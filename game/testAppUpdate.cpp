@@ -16,6 +16,7 @@ void testApp::onUpdate() {
         return;
     }
     updateSilhouettes();
+    silhouetteMeshes.invalidate();
     updateThrowCycle();
 }
 

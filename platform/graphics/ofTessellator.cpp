@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -73,6 +74,45 @@ bool anyNan(const std::vector<Vertex>& vertices) {
     return false;
 }
 
+// True when b is a point where the outline turns straight back on itself
+// (a -> b -> c along one line), or repeats a point.
+bool turnsBack(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
+    const double vx = c[0] - b[0], vy = c[1] - b[1], vz = c[2] - b[2];
+    const bool collinear =
+        uy * vz - uz * vy == 0 && uz * vx - ux * vz == 0 && ux * vy - uy * vx == 0;
+    return collinear && ux * vx + uy * vy + uz * vz <= 0;
+}
+
+// Drops repeated points and the tips of zero-width spikes, where the outline
+// runs out along a line and back over itself, as the traced outline of a
+// one-pixel-wide ragged edge does at almost every row. Such a spike encloses
+// nothing, so no winding number off it changes, but GLU spends time
+// quadratic in the outline's length merging its overlapping edges: for a
+// ragged body outline of a few thousand points most of the tessellation.
+void dropSpikes(std::vector<Vertex>& points) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[kept++] = points[i];
+        while (kept >= 3 && turnsBack(points[kept - 3], points[kept - 2], points[kept - 1])) {
+            points[kept - 2] = points[kept - 1];
+            --kept;
+        }
+    }
+    points.resize(kept);
+    // The outline is closed: spikes can also sit where it wraps around.
+    while (points.size() >= 3) {
+        const std::size_t n = points.size();
+        if (turnsBack(points[n - 2], points[n - 1], points[0])) {
+            points.pop_back();
+        } else if (turnsBack(points[n - 1], points[0], points[1])) {
+            points.erase(points.begin());
+        } else {
+            break;
+        }
+    }
+}
+
 void tessellate(Run& run, ofPolyWindingMode mode, bool is2D) {
     GLUtesselator* tess = gluNewTess();
     if (tess == nullptr) {
@@ -113,6 +153,7 @@ void ofTessellator::tessellateToMesh(const ofPolyline& outline, ofPolyWindingMod
     if (anyNan(run.input)) {
         run.failed = true;
     } else {
+        dropSpikes(run.input);
         tessellate(run, mode, is2D);
     }
     if (run.failed) {

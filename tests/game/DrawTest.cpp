@@ -40,6 +40,17 @@ protected:
         ASSERT_TRUE(app->backgroundImage.isAllocated()) << "background.png did not load";
         ASSERT_TRUE(app->titleFont.isLoaded()) << "ANDYB.ttf did not load";
     }
+
+    // A body whose right edge has teeth 4 pixels deep in every other row, as a
+    // depth camera's ragged edge has: drawn at "outline simplify" 0 the teeth
+    // show, at 5 they are smoothed away.
+    static Frame toothedBody(int left) {
+        Frame frame;
+        for (int y = 250; y < 400; ++y) {
+            frame.body(left, y, left + 100 + ((y % 2 == 0) ? 4 : 0), y + 1);
+        }
+        return frame;
+    }
 };
 
 TEST_F(DrawnGame, SilhouetteIsDrawnTranslucentBlueScaledToTheScreen) {
@@ -148,6 +159,34 @@ TEST_F(DrawnGame, QuadrantSettingChoosesGridAndLabels) {
     EXPECT_EQ(countPixels(50, 110, 118, 560, textGreen), 0);
     frameFor(1);
     EXPECT_GT(countPixels(50, 110, 118, 560, textGreen), 1000);
+}
+
+// The drawn silhouettes are made once per camera frame and tolerance: the
+// draws between two frames show the same, and a new frame or another
+// "outline simplify" shows in the very next draw.
+TEST_F(DrawnGame, SilhouetteFollowsEachNewFrameAndTheSimplifySetting) {
+    app->outlineSimplify.setValue(0.0f);
+    turn(toothedBody(100));
+    savePicture("toothed-silhouette.png");
+    const std::vector<unsigned char> toothed = gktest::readFrame();
+    // Camera (100..204, 250..400) is screen (160..326, 400..640).
+    ASSERT_GT(countPixels(170, 410, 310, 630, silhouetteBlue), 140 * 220 * 9 / 10);
+
+    drawOnly();
+    EXPECT_TRUE(gktest::readFrame() == toothed) << "a draw without a new frame";
+
+    app->outlineSimplify.setValue(5.0f);
+    drawOnly();
+    EXPECT_FALSE(gktest::readFrame() == toothed) << "the teeth are smoothed at once";
+    app->outlineSimplify.setValue(0.0f);
+    drawOnly();
+    EXPECT_TRUE(gktest::readFrame() == toothed) << "and come back with the tolerance";
+
+    // The same body further right (clear of the start box), with as many
+    // blobs as before.
+    turn(toothedBody(460));
+    EXPECT_EQ(countPixels(170, 410, 310, 630, silhouetteBlue), 0);
+    EXPECT_GT(countPixels(746, 410, 886, 630, silhouetteBlue), 140 * 220 * 9 / 10);
 }
 
 TEST_F(DrawnGame, CameraViewsShowTheSilhouetteMask) {

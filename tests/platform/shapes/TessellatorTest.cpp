@@ -197,6 +197,59 @@ TEST_F(GlTest, PentagramCentreFilledOnlyUnderNonZero) {
     EXPECT_EQ(readPixel(300, 170).r, 255);
 }
 
+// Traced outlines of ragged edges run out along a line and back over
+// themselves and repeat points; such parts enclose nothing, so the filled
+// area and the drawn pixels are those of the outline without them.
+TEST_F(GlTest, SpikesAndRepeatedPointsChangeNothingDrawn) {
+    const std::vector<ofPoint> square = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    const std::vector<std::vector<ofPoint>> variants = {
+        // out and fully back, on the top edge
+        {{100, 100}, {140, 100}, {140, 70}, {140, 100}, {200, 100}, {200, 200}, {100, 200}},
+        // out, part of the way back, then the rest of the way
+        {{100, 100},
+         {200, 100},
+         {200, 150},
+         {230, 150},
+         {210, 150},
+         {200, 150},
+         {200, 200},
+         {100, 200}},
+        // into the inside and back
+        {{100, 100}, {200, 100}, {200, 200}, {150, 200}, {150, 140}, {150, 200}, {100, 200}},
+        // the outline starts at a spike's tip, across the closing edge
+        {{100, 60}, {100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}},
+        // back and forth along an edge, and repeated points
+        {{100, 100},
+         {100, 100},
+         {180, 100},
+         {120, 100},
+         {200, 100},
+         {200, 200},
+         {200, 200},
+         {100, 200}},
+    };
+    auto draw = [](const std::vector<ofPoint>& points, ofMesh& mesh) {
+        gktest::beginGlFrame();
+        ofTessellator().tessellateToMesh(ofPolyline(points), OF_POLY_WINDING_NONZERO, mesh);
+        ofEnableAlphaBlending();
+        ofSetColor(56, 132, 244, 190);
+        ofPushMatrix();
+        ofScale(1.6f, 1.6f, 1);
+        mesh.draw();
+        ofPopMatrix();
+        ofDisableAlphaBlending();
+        return gktest::readFrame();
+    };
+    ofMesh plainMesh;
+    const std::vector<unsigned char> plain = draw(square, plainMesh);
+    ASSERT_DOUBLE_EQ(triangleArea(plainMesh.getVertices()), 100.0 * 100.0);
+    for (size_t i = 0; i < variants.size(); ++i) {
+        ofMesh mesh;
+        EXPECT_TRUE(draw(variants[i], mesh) == plain) << "variant " << i;
+        EXPECT_DOUBLE_EQ(triangleArea(mesh.getVertices()), 100.0 * 100.0) << "variant " << i;
+    }
+}
+
 TEST_F(GlTest, PolylineDrawsItsClosingEdgeOnlyWhenClosed) {
     // Lines through pixel centres, so each lights exactly its own pixels.
     ofPolyline outline({{100.5f, 100.5f}, {300.5f, 100.5f}, {300.5f, 300.5f}, {100.5f, 300.5f}});
