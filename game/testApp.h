@@ -144,10 +144,13 @@ private:
     void startThrow();
     void placeDots();
 
-    // Parts of the draw hook, in the order the frame draws them.
-    void drawBlobs();
-    void drawOverlay(const ofxCvBlob& blob, bool restart);
-    void drawResult();
+    // Parts of the draw hook, in the order the frame draws them. The rules
+    // of the game are judged here, in the draw pass, where the frame's
+    // silhouettes are at hand: the first three also decide saves and misses,
+    // start and restart games, and count the score and the misses.
+    void drawBlobsAndJudgeThrow();
+    void drawDotsBoxAndCheckStart(const ofxCvBlob& blob, bool restart);
+    void drawResultAndCountIt();
     void drawCoordinatePair();
     void drawScoreAndMisses();
     void drawAxisLabels();

@@ -47,8 +47,8 @@ void testApp::onDraw() {
                    geometry::kBallSize, geometry::kBallSize);
     ballTimer.drawMarker();
 
-    drawBlobs();
-    drawResult();
+    drawBlobsAndJudgeThrow();
+    drawResultAndCountIt();
     drawCoordinatePair();
     drawScoreAndMisses();
     drawAxisLabels();

@@ -13,7 +13,7 @@
 // the start or game-over message box while one of those is up.
 // Every point test uses the blob's raw outline, never the simplified one that
 // is drawn, so the drawing tolerance cannot change a verdict.
-void testApp::drawBlobs() {
+void testApp::drawBlobsAndJudgeThrow() {
     const std::vector<ofMesh>& silhouettes =
         silhouetteMeshes.meshesFor(blobFinder.blobs, outlineSimplify);
     for (std::size_t i = 0; i < blobFinder.blobs.size(); ++i) {
@@ -32,17 +32,17 @@ void testApp::drawBlobs() {
             hitResult = rawOutline.inside(targetCameraX, targetCameraY) ? HIT_SAVED : HIT_MISSED;
         }
         if (gameOver != 0) {
-            drawOverlay(blob, true);
+            drawDotsBoxAndCheckStart(blob, true);
         }
         if (startScreen != 0) {
-            drawOverlay(blob, false);
+            drawDotsBoxAndCheckStart(blob, false);
         }
     }
 }
 
 // The message box with its two dots over one blob; the same blob covering
 // both dots starts the game, or restarts it after a game over.
-void testApp::drawOverlay(const ofxCvBlob& blob, bool restart) {
+void testApp::drawDotsBoxAndCheckStart(const ofxCvBlob& blob, bool restart) {
     judgeNow = 0;
     hitResult = HIT_NONE;
 
@@ -79,7 +79,7 @@ void testApp::drawOverlay(const ofxCvBlob& blob, bool restart) {
 
 // Shows the verdict's banner; the first draw that shows a verdict counts it
 // and plays its sound, the later ones of the same verdict only show it.
-void testApp::drawResult() {
+void testApp::drawResultAndCountIt() {
     ofSetColor(255, 255, 255, 255);
     switch (hitResult) {
     case HIT_NONE:
