@@ -16,7 +16,10 @@ export LSAN_OPTIONS="suppressions=$ROOT/scripts/sanitizers/lsan.supp:print_suppr
 # sanitizer runtime in the load order, which is harmless here (the driver
 # neither allocates nor starts threads while it loads), so that check is off.
 export LD_PRELOAD="/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so${LD_PRELOAD:+:$LD_PRELOAD}"
-export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+# strict_string_checks stays off: fakenect finds the end of each recorded
+# frame's header with strchr over the unterminated frame, which that mode
+# reports although the search stops at the header's newline.
+export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
 # With a display and no session bus, SDL's audio start makes libdbus look
 # for a bus through the X server and keep the reply buffer for good; the
