@@ -127,42 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadrantCase{1, 16, 0, 16, 8, 906, 150, 566.25f, 93.75f},
                       QuadrantCase{3, 0, 8, -8, -4, 122, 542, 76.25f, 338.75f}));
 
+// The countdown before a throw: 0 or less starts the flight at once; levels
+// that only a settings file can give, at the ends of the integer range, give
+// the printed speed and the countdown the rule says, with no wrap-around on
+// the way.
 struct DelayCase {
-    int level;
-    bool proportional;
-    int roundCount;
-    float throwSpeed; // 0 when proportional difficulty is off
-};
-
-class ZeroDelayTest : public GameFixture, public ::testing::WithParamInterface<DelayCase> {};
-
-// A countdown of 0 or less starts the flight at once.
-TEST_P(ZeroDelayTest, FlightStartsAtOnce) {
-    const DelayCase c = GetParam();
-    setUpGame();
-    app->difficultyLevel.setValue(c.level);
-    app->proportionalDifficulty.setValue(c.proportional);
-    startGame();
-    app->roundCount = c.roundCount;
-    const std::string printed = gktest::captureStdout([&] { throwWithSeed(11, bystander()); });
-    EXPECT_TRUE(app->ballTimer.isRunning());
-    EXPECT_FALSE(app->ballTimer.isWaiting());
-    if (c.proportional) {
-        EXPECT_EQ(app->throwSpeed, c.throwSpeed);
-    } else {
-        EXPECT_EQ(printed, "");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Delays, ZeroDelayTest,
-                         ::testing::Values(DelayCase{11, false, 0, 0},
-                                           DelayCase{10, true, 10, 11.0f},
-                                           DelayCase{10, true, 11, 11.1f}));
-
-// Levels that only a settings file can give, at the ends of the integer
-// range: the printed speed and the countdown follow the rule exactly, with
-// no wrap-around on the way.
-struct ExtremeLevelCase {
     int level;
     bool proportional;
     int roundCount;
@@ -170,11 +139,10 @@ struct ExtremeLevelCase {
     bool countsDown; // a positive delay: the marker waits before it flies
 };
 
-class ExtremeLevelTest : public GameFixture,
-                         public ::testing::WithParamInterface<ExtremeLevelCase> {};
+class DelayTest : public GameFixture, public ::testing::WithParamInterface<DelayCase> {};
 
-TEST_P(ExtremeLevelTest, SpeedAndDelayDoNotWrap) {
-    const ExtremeLevelCase c = GetParam();
+TEST_P(DelayTest, SpeedAndCountdownFollowTheLevel) {
+    const DelayCase c = GetParam();
     setUpGame();
     app->difficultyLevel.setValue(c.level);
     app->proportionalDifficulty.setValue(c.proportional);
@@ -187,15 +155,18 @@ TEST_P(ExtremeLevelTest, SpeedAndDelayDoNotWrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, ExtremeLevelTest,
+    Levels, DelayTest,
     ::testing::Values(
+        // A countdown of exactly 0, and below 0.
+        DelayCase{11, false, 0, "", false}, DelayCase{10, true, 10, "11\n", false},
+        DelayCase{10, true, 11, "11.1\n", false},
         // The third throw at the largest level: level x rounds exceeds 32 bits.
-        ExtremeLevelCase{INT32_MAX, true, 2, "2.19043e+09\n", false},
+        DelayCase{INT32_MAX, true, 2, "2.19043e+09\n", false},
         // 30,000,000 after 72 throws.
-        ExtremeLevelCase{30000000, true, 72, "5.16e+07\n", false},
-        ExtremeLevelCase{INT32_MIN, true, 3, "-2.21191e+09\n", true},
+        DelayCase{30000000, true, 72, "5.16e+07\n", false},
+        DelayCase{INT32_MIN, true, 3, "-2.21191e+09\n", true},
         // 11 minus the smallest level: a countdown of about 68 years.
-        ExtremeLevelCase{INT32_MIN, false, 0, "", true}));
+        DelayCase{INT32_MIN, false, 0, "", true}));
 
 TEST_F(ThrowCycleTest, ProportionalDifficultyPrintsEachThrowsSpeed) {
     setUpGame();
