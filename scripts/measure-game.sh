@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Frame rate and CPU of the real game binary, this build beside another one
-# (by default the baseline build), on the bundled one-player recording under
-# a virtual display with Mesa's software rasteriser; once with llvmpipe's
-# default threads and once with one rasteriser thread (LP_NUM_THREADS=1).
+# (OTHER_BUILD_DIR, e.g. a Release build of an earlier commit), on the
+# bundled one-player recording under a virtual display with Mesa's software
+# rasteriser; once with llvmpipe's default threads and once with one
+# rasteriser thread (LP_NUM_THREADS=1).
 # The two builds run at the same time, so both see the same machine load.
 #
 #   bash scripts/measure-game.sh [SECONDS]
 #
-# Environment: BUILD_DIR (default build-release), OTHER_BUILD_DIR (default
-# /work/wt/baseline/build-release), WARMUP (seconds skipped first, default 5).
+# Environment: BUILD_DIR (default build-release), OTHER_BUILD_DIR (required),
+# WARMUP (seconds skipped first, default 5).
 # Prints, per build and thread setting, frames per second and whole-process
 # CPU in cores (all threads, rasteriser included), read from /proc and from a
 # swap counter preloaded into the game (the game itself is not changed).
@@ -17,7 +18,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 SECONDS_MEASURED="${1:-20}"
 WARMUP="${WARMUP:-5}"
 BUILD_DIR="$(cd "${BUILD_DIR:-$ROOT/build-release}" && pwd)"
-OTHER_BUILD_DIR="${OTHER_BUILD_DIR:-/work/wt/baseline/build-release}"
+OTHER_BUILD_DIR="${OTHER_BUILD_DIR:?set OTHER_BUILD_DIR to the Release build to compare with}"
 FAKENECT_DIR=/usr/lib/x86_64-linux-gnu/fakenect
 COUNTER="$BUILD_DIR/bench/libgk_swapcount.so"
 RECORDING="$BUILD_DIR/recordings/one-player"
@@ -75,7 +76,8 @@ measure() {
     after_other="$(sample other)"
     after_this="$(sample this)"
     for name in "${names[@]}"; do
-        # The sound library turns SIGTERM into a quit request the game ignores.
+        # An older build may not end on SIGTERM: its sound library turned the
+        # signal into a quit request that nothing read.
         kill -KILL "$(cat "$WORK/$name.pid")" 2>/dev/null || true
     done
     wait || true
