@@ -1,6 +1,7 @@
 #include "ofFbo.h"
 
 #include "ofGraphics.h"
+#include "ofTexture.h"
 
 #include <GL/glew.h>
 
@@ -20,12 +21,7 @@ ofFbo::~ofFbo() {
 
 bool ofFbo::allocate(int width, int height) {
     clear();
-    if (width <= 0 || height <= 0 || !framebuffersAvailable()) {
-        return false;
-    }
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (width > maxSize || height > maxSize) {
+    if (width <= 0 || height <= 0 || !framebuffersAvailable() || !ofTexture::fits(width, height)) {
         return false;
     }
 
