@@ -148,7 +148,7 @@ TEST_P(DelayTest, SpeedAndCountdownFollowTheLevel) {
     app->proportionalDifficulty.setValue(c.proportional);
     startGame();
     app->roundCount = c.roundCount;
-    const std::string printed = gktest::captureStdout([&] { throwWithSeed(11, bystander()); });
+    const std::string printed = gktest::captureCout([&] { throwWithSeed(11, bystander()); });
     EXPECT_EQ(printed, c.printed);
     EXPECT_EQ(app->ballTimer.isWaiting(), c.countsDown);
     EXPECT_EQ(app->ballTimer.isRunning(), !c.countsDown);
@@ -173,7 +173,7 @@ TEST_F(ThrowCycleTest, ProportionalDifficultyPrintsEachThrowsSpeed) {
     app->proportionalDifficulty.setValue(true);
     startGame();
     // Three misses end the game; the restart counts rounds from 1.
-    const std::string printed = gktest::captureStdout([&] {
+    const std::string printed = gktest::captureCout([&] {
         for (unsigned seed = 1; seed <= 3; ++seed) {
             judgedThrow(seed, false);
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace gktest {
@@ -33,6 +35,17 @@ template <typename Action> std::string captureStderr(Action&& action) {
     testing::internal::CaptureStderr();
     action();
     return testing::internal::GetCapturedStderr();
+}
+
+// What an action wrote through std::cout alone: the game's own lines, without
+// the log lines that the camera's thread may write to the same descriptor
+// meanwhile.
+template <typename Action> std::string captureCout(Action&& action) {
+    std::ostringstream written;
+    std::streambuf* previous = std::cout.rdbuf(written.rdbuf());
+    action();
+    std::cout.rdbuf(previous);
+    return written.str();
 }
 
 } // namespace gktest
