@@ -18,7 +18,9 @@ void StillLayer::draw(const ofImage& background, const ofImage* grid, int width,
         rendered_ = false;
         if (!buffer_.allocate(width, height)) {
             // No offscreen buffer (no window size yet, or no framebuffer
-            // objects): straight to the screen.
+            // objects): straight to the screen, over the clear the window
+            // leaves to this layer.
+            ofClear(ofGetBackground());
             ofSetColor(255, 255, 255);
             background.draw(0, 0, static_cast<float>(width), static_cast<float>(height));
             if (grid != nullptr) {

@@ -10,6 +10,8 @@
 // both full-size pictures in every frame.
 class StillLayer {
 public:
+    // Paints every pixel of the window, so the window need not be cleared
+    // first: the buffer covers it, or, without one, the clear colour does.
     // Draws the background at (0, 0) stretched to width x height, then
     // `grid` (none when null) stretched to the grid picture's place, in opaque
     // white, as drawing them directly would. A picture that failed to load

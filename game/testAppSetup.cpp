@@ -14,6 +14,9 @@ void testApp::onSetup() {
     ofSetVerticalSync(true);
     ofEnableAlphaBlending();
     ofEnableSmoothing();
+    // The still layers paint every pixel of each frame; a clear below them
+    // would only cost the software rasteriser a full-window fill.
+    ofSetBackgroundAuto(false);
 
     depthCamera.setRegistration(true);
     depthCamera.init(false, true, true);

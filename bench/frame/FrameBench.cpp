@@ -10,7 +10,7 @@
 // is read directly and delivered through the camera kit's fake device.
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
-#include "ofGraphics.h"
+#include "ofRedraw.h"
 #include "ofxKinect.h"
 #include "ofxKinectDepth.h"
 #include "ofxKinectFakeBackend.h"
@@ -121,10 +121,9 @@ int main(int argc, char** argv) {
         const double process0 = cpuMillis(CLOCK_PROCESS_CPUTIME_ID);
         camera->pushDepthFrame(frames[static_cast<size_t>(i) % frames.size()].data());
         app->onUpdate();
-        // The platform's redraw: viewport, clear, screen set-up, draw, swap.
-        glViewport(0, 0, ofGetWidth(), ofGetHeight());
-        ofClear(ofGetBackground());
-        ofSetupScreen(ofGetWidth(), ofGetHeight());
+        // The platform's redraw: viewport, clear (as the game's set-up left
+        // it), screen set-up, draw, swap.
+        ofPrepareRedraw(ofGetWidth(), ofGetHeight());
         app->onDraw();
         glutSwapBuffers();
         glFinish();

@@ -17,6 +17,7 @@ struct Style {
     bool alphaBlending = false;
     bool smoothing = false;
     ofColor background{200, 200, 200, 255};
+    bool backgroundAuto = true;
 };
 
 Style& style() {
@@ -175,6 +176,14 @@ void ofBackground(int r, int g, int b) {
 
 ofColor ofGetBackground() {
     return style().background;
+}
+
+void ofSetBackgroundAuto(bool enabled) {
+    style().backgroundAuto = enabled;
+}
+
+bool ofGetBackgroundAuto() {
+    return style().backgroundAuto;
 }
 
 void ofClear(const ofColor& c) {

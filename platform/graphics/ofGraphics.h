@@ -44,6 +44,11 @@ void ofCircle(float x, float y, float radius);
 // The background colour that the window is cleared to before each frame.
 void ofBackground(int r, int g, int b);
 ofColor ofGetBackground();
+// Whether the window is cleared to the background colour before each frame
+// (on unless turned off). An application that paints every pixel itself turns
+// it off and saves the rasteriser a full-window fill per frame.
+void ofSetBackgroundAuto(bool enabled);
+bool ofGetBackgroundAuto();
 void ofClear(const ofColor& colour);
 
 // The default screen set-up for a w x h viewport: a 60-degree perspective in

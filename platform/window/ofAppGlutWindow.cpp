@@ -8,6 +8,7 @@
 #include "ofGraphics.h"
 #include "ofKeys.h"
 #include "ofLog.h"
+#include "ofRedraw.h"
 #include "ofSwapControl.h"
 #include "ofUtils.h"
 
@@ -175,9 +176,7 @@ void ofAppGlutWindow::idleStep() {
 
 void ofAppGlutWindow::displayStep() {
     applyPendingScreenMode();
-    glViewport(0, 0, width, height);
-    ofClear(ofGetBackground());
-    ofSetupScreen(width, height);
+    ofPrepareRedraw(width, height);
     ofAppDispatch::draw(*app);
     glutSwapBuffers();
     ofIncrementFrameNum();

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "GameScreenColours.h"
 #include "ofAppRunner.h"
+#include "ofGraphics.h"
 
 #include <functional>
 
@@ -278,6 +279,26 @@ TEST_F(DrawnGame, StillLayersFollowTheQuadrantSettingAndWindowSize) {
     EXPECT_EQ(gktest::readPixel(900, 700), ofColor(0, 0, 0, 255));
     frameIn({1, 1024, 768});
     EXPECT_NE(gktest::readPixel(900, 700), ofColor(0, 0, 0, 255));
+    window.setSize(0, 0);
+}
+
+// The game turns the window's clear off, so each frame must cover whatever
+// the frame before left: with the still layers' buffer and without one (no
+// window size), a frame over junk is the frame over a cleared window.
+TEST_F(DrawnGame, FrameOverAnUnclearedWindowIsTheFrameOverACleared) {
+    static SizedWindow window; // the platform keeps it for the process
+    ofSetupOpenGL(&window, gktest::kWidth, gktest::kHeight, OF_WINDOW);
+    const ofColor junk(250, 0, 250, 255);
+    for (const int size : {1, 0}) {
+        window.setSize(size * gktest::kWidth, size * gktest::kHeight);
+        drawOnly();
+        gktest::beginGlFrame(ofGetBackground());
+        app->onDraw();
+        const std::vector<unsigned char> cleared = gktest::readFrame();
+        gktest::beginGlFrame(junk);
+        app->onDraw();
+        EXPECT_TRUE(gktest::readFrame() == cleared) << "window size factor " << size;
+    }
     window.setSize(0, 0);
 }
 
