@@ -103,7 +103,11 @@ bool ofxWriteFileAtomically(const std::string& path, const std::string& bytes) {
     // most, which the next save removes. Whatever stands at that name, even
     // a symbolic link planted there, is removed and never followed.
     const std::string temporary = ofxTemporaryFileFor(target);
-    ::unlink(temporary.c_str());
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        // A leftover that cannot go: the folder takes no change, but the
+        // file itself may still be written.
+        return exists && writeInPlace(target, bytes);
+    }
     const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           mode & 0777);

@@ -156,26 +156,39 @@ TEST(SettingsSave, ALinkPlantedAtTheTemporaryNameIsNotFollowed) {
 }
 
 TEST(SettingsSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
-    InTempFolder folder;
-    writeFile(kSettings, "<far_thres>1</far_thres>\r\n");
-    ASSERT_EQ(chmod(kSettings, 0666), 0);
-    GameControls c;
-    // Root may create files anywhere, so as root the save runs as an
-    // ordinary user who may write the file but not in the folder.
-    const bool asRoot = geteuid() == 0;
-    ASSERT_EQ(chmod("data", asRoot ? 0755 : 0555), 0);
-    if (asRoot) {
-        ASSERT_EQ(chmod(".", 0777), 0);
-        ASSERT_EQ(seteuid(65534), 0);
+    // Also with a temporary file that a save cut short left behind, which
+    // such a folder does not let the next save remove.
+    for (const bool leftover : {false, true}) {
+        SCOPED_TRACE(leftover ? "with a leftover temporary file" : "alone");
+        InTempFolder folder;
+        writeFile(kSettings, "<far_thres>1</far_thres>\r\n");
+        ASSERT_EQ(chmod(kSettings, 0666), 0);
+        if (leftover) {
+            writeFile(ofxTemporaryFileFor(kSettings), "<far_");
+        }
+        GameControls c;
+        // Root may create files anywhere, so as root the save runs as an
+        // ordinary user who may write the file but not in the folder.
+        const bool asRoot = geteuid() == 0;
+        ASSERT_EQ(chmod("data", asRoot ? 0755 : 0555), 0);
+        if (asRoot) {
+            ASSERT_EQ(chmod(".", 0777), 0);
+            ASSERT_EQ(seteuid(65534), 0);
+        }
+        c.panel.saveToFile("settings.xml");
+        if (asRoot) {
+            ASSERT_EQ(seteuid(0), 0);
+        }
+        chmod("data", 0755);
+        EXPECT_EQ(readFile(kSettings).substr(0, 57),
+                  "<far_thres>70</far_thres>\r\n<near_thres>230</near_thres>\r\n");
+        // The leftover stays: the folder lets no name go either.
+        std::vector<std::string> entries{"settings.xml"};
+        if (leftover) {
+            entries.push_back("settings.xml.saving");
+        }
+        EXPECT_EQ(folderEntries("data"), entries);
     }
-    c.panel.saveToFile("settings.xml");
-    if (asRoot) {
-        ASSERT_EQ(seteuid(0), 0);
-    }
-    chmod("data", 0755);
-    EXPECT_EQ(readFile(kSettings).substr(0, 57),
-              "<far_thres>70</far_thres>\r\n<near_thres>230</near_thres>\r\n");
-    EXPECT_EQ(folderEntries("data"), std::vector<std::string>{"settings.xml"});
 }
 
 TEST(SettingsSave, AFileWithAnotherNameIsWrittenInPlace) {
