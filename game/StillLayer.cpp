@@ -16,7 +16,12 @@ void StillLayer::draw(const ofImage& background, const ofImage* grid, int width,
     const bool sizeChanged = buffer_.getWidth() != width || buffer_.getHeight() != height;
     if (sizeChanged || !buffer_.isAllocated()) {
         rendered_ = false;
-        if (!buffer_.allocate(width, height)) {
+        // A size the buffer could not be made at is not tried again in every
+        // frame: each try makes and drops a window-sized texture.
+        const bool failedBefore = width == failedWidth_ && height == failedHeight_;
+        if (failedBefore || !buffer_.allocate(width, height)) {
+            failedWidth_ = width;
+            failedHeight_ = height;
             // No offscreen buffer (no window size yet, or no framebuffer
             // objects): straight to the screen, over the clear the window
             // leaves to this layer.

@@ -26,4 +26,7 @@ private:
     // What the buffer shows.
     const ofImage* grid_ = nullptr;
     bool rendered_ = false;
+    // The last size the buffer could not be made at.
+    int failedWidth_ = -1;
+    int failedHeight_ = -1;
 };

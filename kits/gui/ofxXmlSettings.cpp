@@ -231,11 +231,18 @@ void ofxXmlSettings::loadFromBuffer(const std::string& bytes) {
         start = 3;
     }
     // Text keeps its white space as it stands. The setting is TinyXML's
-    // own, for every document; it is given back as it was.
-    const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
-    TiXmlBase::SetCondenseWhiteSpace(false);
-    const size_t stop = readTopLevelNodes(text, start, *document);
-    TiXmlBase::SetCondenseWhiteSpace(condensed);
+    // own, for every document; it is given back as it was, also when
+    // reading runs out of memory.
+    struct KeptWhiteSpace {
+        const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
+        KeptWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(false); }
+        ~KeptWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(condensed); }
+    };
+    size_t stop = 0;
+    {
+        const KeptWhiteSpace keptWhiteSpace;
+        stop = readTopLevelNodes(text, start, *document);
+    }
     unreadTail = text.substr(stop);
 }
 

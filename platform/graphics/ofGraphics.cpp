@@ -188,7 +188,7 @@ bool ofGetBackgroundAuto() {
 
 void ofClear(const ofColor& c) {
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void ofSetupScreen(int width, int height) {

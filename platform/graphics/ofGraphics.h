@@ -41,7 +41,8 @@ void ofRect(float x, float y, float w, float h);
 // Circle of radius r around (x, y), filled or outlined by the fill setting.
 void ofCircle(float x, float y, float radius);
 
-// The background colour that the window is cleared to before each frame.
+// The background colour that the window is cleared to before each frame,
+// while automatic clearing is on.
 void ofBackground(int r, int g, int b);
 ofColor ofGetBackground();
 // Whether the window is cleared to the background colour before each frame

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "GameScreenColours.h"
+#include "OutputCapture.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 
@@ -309,17 +310,10 @@ TEST_F(DrawTest, MissingStillPicturesWarnInEveryFrame) {
     ofSetupOpenGL(&window, gktest::kWidth, gktest::kHeight, OF_WINDOW);
     std::filesystem::remove("data/background.png");
     std::filesystem::remove("data/grid1.png");
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    setUpGame();
-    testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    gktest::captureOutput([&] { setUpGame(); });
     for (int frame = 0; frame < 3; ++frame) {
-        testing::internal::CaptureStderr();
-        testing::internal::CaptureStdout();
-        drawOnly();
-        const std::string log =
-            testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        const gktest::CapturedOutput output = gktest::captureOutput([&] { drawOnly(); });
+        const std::string log = output.out + output.err;
         size_t warnings = 0;
         for (size_t at = log.find("draw called on an empty image"); at != std::string::npos;
              at = log.find("draw called on an empty image", at + 1)) {
