@@ -100,10 +100,6 @@ void ofxKinectRawToMillimetres(const uint16_t* raw, uint16_t* millimetres, int c
     convertThrough(rawTable(), raw, millimetres, count);
 }
 
-uint8_t ofxKinectGreyForRaw(uint16_t raw) {
-    return raw < kRawValues ? rawGreyTable()[raw] : 0;
-}
-
 void ofxKinectRawToGrey(const uint16_t* raw, uint8_t* grey, int count) {
     convertThrough(rawGreyTable(), raw, grey, count);
 }

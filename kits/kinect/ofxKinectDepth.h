@@ -27,10 +27,6 @@ uint16_t ofxKinectRawToMillimetres(uint16_t raw);
 // Converts `count` raw depths to millimetres, as ofxKinectRawToMillimetres.
 void ofxKinectRawToMillimetres(const uint16_t* raw, uint16_t* millimetres, int count);
 
-// The grey level of a raw depth: the grey level of its millimetres, so a raw
-// frame and the same frame in millimetres give the same picture.
-uint8_t ofxKinectGreyForRaw(uint16_t raw);
-
 // Converts `count` raw depths straight to grey through one table of the 2048
 // raw values, without going through millimetres.
 void ofxKinectRawToGrey(const uint16_t* raw, uint8_t* grey, int count);

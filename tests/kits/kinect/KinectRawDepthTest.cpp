@@ -70,7 +70,6 @@ TEST(KinectRawDepth, FrameStoreKeepsTheConversionOfEveryRawValue) {
         ASSERT_EQ(frames.depthMillimetres()[i], millimetres) << "raw " << raw[i];
         ASSERT_EQ(frames.depthGrey()[i], ofxKinectGreyForMillimetres(millimetres))
             << "raw " << raw[i];
-        ASSERT_EQ(ofxKinectGreyForRaw(raw[i]), frames.depthGrey()[i]) << "raw " << raw[i];
     }
     EXPECT_EQ(frames.depthGrey()[0], 255); // raw 0 is 300 mm
     EXPECT_EQ(frames.depthGrey()[2047], 0);
