@@ -1,4 +1,5 @@
 #include "GlTestWindow.h"
+#include "TempFolder.h"
 #include "ofxKinect.h"
 #include "ofxKinectFakeBackend.h"
 #include "testApp.h"
@@ -59,16 +60,13 @@ std::vector<uint16_t> raggedFrame(unsigned seed) {
 // The game's data folder copied to a private folder (without a settings
 // file, so the panel starts from its defaults), which becomes the working
 // directory.
-void enterDataCopy() {
-    char pattern[] = "/tmp/gk-bench-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
-    fs::create_directories(folder / "data");
+// The game's data folder, less its settings file, so the defaults hold.
+void copyGameData(const gktest::InTempFolder& folder) {
     for (const auto& entry : fs::directory_iterator(GK_GAME_DATA_DIR)) {
         if (entry.is_regular_file() && entry.path().filename() != "settings.xml") {
-            fs::copy_file(entry.path(), folder / "data" / entry.path().filename());
+            fs::copy_file(entry.path(), folder.dataPath(entry.path().filename().string()));
         }
     }
-    fs::current_path(folder);
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -81,8 +79,8 @@ double percentile(std::vector<double> values, double p) {
 // the camera and the loop both run at 30 per second).
 void BM_TurnWithTwoRaggedSilhouettes(benchmark::State& state) {
     const int frameEvery = static_cast<int>(state.range(0));
-    static const fs::path home = fs::current_path();
-    enterDataCopy();
+    const gktest::InTempFolder folder(true, "gk-bench");
+    copyGameData(folder);
     auto camera = std::make_shared<ofxKinectFakeBackend>(1);
     ofxKinect::setBackend(camera);
     gktest::beginGlFrame();
@@ -145,9 +143,6 @@ void BM_TurnWithTwoRaggedSilhouettes(benchmark::State& state) {
     app->onExit();
     app.reset();
     ofxKinect::setBackend(nullptr);
-    const fs::path folder = fs::current_path();
-    fs::current_path(home);
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_TurnWithTwoRaggedSilhouettes)
     ->Arg(1)
