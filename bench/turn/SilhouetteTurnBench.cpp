@@ -15,8 +15,6 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
-
 // What one turn of the main loop costs the main thread (the update hook,
 // then the draw hook) with two ragged silhouettes in view and "outline
 // simplify" at 0, on the real game object in a 1024x768 window. Depth frames
