@@ -58,14 +58,16 @@ void report(const char* what, std::vector<double> values) {
 int main(int argc, char** argv) {
     const std::string recording = argc > 1 ? argv[1] : GK_BENCH_RECORDING;
     const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
-    if (chdir(GK_BENCH_GAME_DIR) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", GK_BENCH_GAME_DIR);
-        return 1;
-    }
+    // Read before entering the game folder, so a relative path means what
+    // it says.
     std::string error;
     const RecordedPlayback frames = readRecordedPlayback(recording, error);
     if (frames.empty()) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 1;
+    }
+    if (chdir(GK_BENCH_GAME_DIR) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", GK_BENCH_GAME_DIR);
         return 1;
     }
 
