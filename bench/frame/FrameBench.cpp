@@ -7,12 +7,15 @@
 //   gk_bench_frame [recording folder] [frames]
 //
 // Runs in the build's game folder (its data folder); the fakenect recording
-// is read directly and delivered through the camera kit's fake device.
+// is read directly and its raw 11-bit depths are delivered, in the order it
+// plays them, through the camera kit's fake device, as the camera delivers
+// them. A run in which the game finds no silhouette in any frame measures an
+// empty screen and fails.
+#include "RecordedFrames.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofRedraw.h"
 #include "ofxKinect.h"
-#include "ofxKinectDepth.h"
 #include "ofxKinectFakeBackend.h"
 #include "testApp.h"
 
@@ -23,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,42 +38,6 @@ double cpuMillis(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// A fakenect depth file: "P5 640 480 65535", then big-endian raw values.
-bool readDepth(const std::string& path, std::vector<uint16_t>& mm) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int width = 0, height = 0, maxValue = 0;
-    in >> magic >> width >> height >> maxValue;
-    in.get();
-    if (!in || magic != "P5" || width != 640 || height != 480) {
-        return false;
-    }
-    std::vector<unsigned char> bytes(640 * 480 * 2);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in) {
-        return false;
-    }
-    mm.resize(640 * 480);
-    for (size_t i = 0; i < mm.size(); ++i) {
-        const auto raw = static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
-        mm[i] = ofxKinectRawToMillimetres(raw);
-    }
-    return true;
-}
-
-std::vector<std::vector<uint16_t>> readRecording(const std::string& folder, int count) {
-    std::vector<std::vector<uint16_t>> frames;
-    std::ifstream index(folder + "/INDEX.txt");
-    std::string name;
-    while (static_cast<int>(frames.size()) < count && std::getline(index, name)) {
-        std::vector<uint16_t> mm;
-        if (name.rfind("d-", 0) == 0 && readDepth(folder + "/" + name, mm)) {
-            frames.push_back(std::move(mm));
-        }
-    }
-    return frames;
 }
 
 void report(const char* what, std::vector<double> values) {
@@ -92,13 +58,16 @@ void report(const char* what, std::vector<double> values) {
 int main(int argc, char** argv) {
     const std::string recording = argc > 1 ? argv[1] : GK_BENCH_RECORDING;
     const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
-    if (chdir(GK_BENCH_GAME_DIR) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", GK_BENCH_GAME_DIR);
+    // Read before entering the game folder, so a relative path means what
+    // it says.
+    std::string error;
+    const RecordedPlayback frames = readRecordedPlayback(recording, error);
+    if (frames.empty()) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
         return 1;
     }
-    const std::vector<std::vector<uint16_t>> frames = readRecording(recording, count);
-    if (frames.empty()) {
-        std::fprintf(stderr, "no depth frames in %s\n", recording.c_str());
+    if (chdir(GK_BENCH_GAME_DIR) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", GK_BENCH_GAME_DIR);
         return 1;
     }
 
@@ -116,11 +85,13 @@ int main(int argc, char** argv) {
 
     std::vector<double> mainThread;
     std::vector<double> process;
+    int framesWithBlobs = 0;
     for (int i = 0; i < count; ++i) {
         const double thread0 = cpuMillis(CLOCK_THREAD_CPUTIME_ID);
         const double process0 = cpuMillis(CLOCK_PROCESS_CPUTIME_ID);
-        camera->pushDepthFrame(frames[static_cast<size_t>(i) % frames.size()].data());
+        camera->pushRawDepthFrame(frames.frame(static_cast<size_t>(i) % frames.size()));
         app->onUpdate();
+        framesWithBlobs += app->blobFinder.nBlobs > 0 ? 1 : 0;
         // The platform's redraw: viewport, clear (as the game's set-up left
         // it), screen set-up, draw, swap.
         ofPrepareRedraw(ofGetWidth(), ofGetHeight());
@@ -131,8 +102,17 @@ int main(int argc, char** argv) {
         process.push_back(cpuMillis(CLOCK_PROCESS_CPUTIME_ID) - process0);
         glutMainLoopEvent();
     }
-    std::printf("%d frames of %s, window %dx%d\n", count, recording.c_str(), ofGetWidth(),
-                ofGetHeight());
+    if (framesWithBlobs == 0) {
+        std::fprintf(stderr,
+                     "error: the game found no silhouette in any of %d frames of %s; the "
+                     "figures would be those of an empty screen\n",
+                     count, recording.c_str());
+        app->onExit();
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    std::printf("%d frames of %s (%d with silhouettes), window %dx%d\n", count, recording.c_str(),
+                framesWithBlobs, ofGetWidth(), ofGetHeight());
     report("main thread CPU per frame", mainThread);
     report("whole process CPU per frame", process);
     app->onExit();

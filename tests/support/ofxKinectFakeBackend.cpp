@@ -188,6 +188,12 @@ bool ofxKinectFakeBackend::pushDepthFrame(const uint16_t* millimetres, const std
     });
 }
 
+bool ofxKinectFakeBackend::pushRawDepthFrame(const uint16_t* raw, const std::string& serial) {
+    return push(serial, false, [&](ofxKinectFrameSink& sink) {
+        sink.depthFrameReceived(raw, ofxKinectDepthFormat::Raw11Bit);
+    });
+}
+
 bool ofxKinectFakeBackend::pushVideoFrame(const uint8_t* rgb, const std::string& serial) {
     return push(serial, true, [&](ofxKinectFrameSink& sink) { sink.videoFrameReceived(rgb); });
 }

@@ -49,6 +49,9 @@ public:
     void setOpenFails(const std::string& serial, bool fails);
 
     bool pushDepthFrame(const uint16_t* millimetres, const std::string& serial = "");
+    // Raw 11-bit depths, as the real camera delivers them (and fakenect
+    // recordings hold them).
+    bool pushRawDepthFrame(const uint16_t* raw, const std::string& serial = "");
     bool pushVideoFrame(const uint8_t* rgb, const std::string& serial = "");
 
     // Waits until the device's capture thread has begun `turns` more turns;

@@ -1,8 +1,10 @@
 #include "KinectTestSupport.h"
 #include "ofLog.h"
+#include "ofxKinectDepth.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -44,6 +46,24 @@ TEST_F(FakeKinectTest, DepthBecomesGreyThroughTheTable) {
     EXPECT_EQ(kinect.getDepthPixels()[OFX_KINECT_PIXELS - 1], 0);
     EXPECT_EQ(kinect.getWidth(), 640);
     EXPECT_EQ(kinect.getHeight(), 480);
+}
+
+// Raw 11-bit frames, as the camera sends them, go through the kit's raw
+// conversions, not taken for millimetres.
+TEST_F(FakeKinectTest, RawDepthFrameIsConvertedAsTheCamerasOwn) {
+    ofxKinect kinect;
+    ASSERT_TRUE(kinect.init(false, true, false));
+    ASSERT_TRUE(kinect.open());
+    const std::vector<uint16_t> raw = {0, 600, 800, 1000, 1050, OFX_KINECT_RAW_NO_READING};
+    auto frame = depthFrame(OFX_KINECT_RAW_NO_READING);
+    std::copy(raw.begin(), raw.end(), frame.begin());
+    ASSERT_TRUE(fake->pushRawDepthFrame(frame.data()));
+    kinect.update();
+    ASSERT_TRUE(kinect.isFrameNew());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        EXPECT_EQ(kinect.getRawDepthPixels()[i], ofxKinectRawToMillimetres(raw[i])) << raw[i];
+        EXPECT_EQ(kinect.getDepthPixels()[i], ofxKinectGreyForRaw(raw[i])) << raw[i];
+    }
 }
 
 TEST_F(FakeKinectTest, NewestFrameOverwritesUntakenOneAndIsNewOnce) {
