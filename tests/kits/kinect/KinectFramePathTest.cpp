@@ -62,7 +62,9 @@ TEST_F(FakeKinectTest, RawDepthFrameIsConvertedAsTheCamerasOwn) {
     ASSERT_TRUE(kinect.isFrameNew());
     for (size_t i = 0; i < raw.size(); ++i) {
         EXPECT_EQ(kinect.getRawDepthPixels()[i], ofxKinectRawToMillimetres(raw[i])) << raw[i];
-        EXPECT_EQ(kinect.getDepthPixels()[i], ofxKinectGreyForRaw(raw[i])) << raw[i];
+        EXPECT_EQ(kinect.getDepthPixels()[i],
+                  ofxKinectGreyForMillimetres(ofxKinectRawToMillimetres(raw[i])))
+            << raw[i];
     }
 }
 
