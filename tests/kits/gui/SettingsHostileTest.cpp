@@ -112,11 +112,11 @@ rlim_t addressSpaceInUse() {
 }
 
 TEST(SettingsHostile, RunningOutOfMemoryEndsNeitherTheSaveNorTheLoad) {
-#ifdef __SANITIZE_ADDRESS__
-    // AddressSanitizer's shadow memory does not fit in a limited address
-    // space, and its allocator ends the process rather than fail; the plain
-    // build runs this case.
-    GTEST_SKIP() << "address-space limits do not work under AddressSanitizer";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's shadow memory does not fit in a limited address space,
+    // and its allocator ends the process rather than fail; the plain build
+    // runs this case.
+    GTEST_SKIP() << "address-space limits do not work under a sanitizer";
 #endif
     InTempFolder folder;
     const std::string big = "<note>" + std::string(48 << 20, 'x') + "</note>\r\n";
